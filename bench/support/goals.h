@@ -1,0 +1,14 @@
+// Speed and memory goals. Each is a ratio to a yardstick, measured in the same run wherever there is one to measure.
+#pragma once
+
+#include <functional>
+
+namespace kt::bench {
+
+/// The best of `runs` runs, which is the one that the rest of the machine disturbed least.
+double BestMilliseconds(int runs, const std::function<void()>& work);
+
+/// Prints one line of the table. The goal is met when measured / yardstick is at most `limit`.
+void Report(const char* goal, double measured, double yardstick, double limit, const char* unit = "ms");
+
+} // namespace kt::bench

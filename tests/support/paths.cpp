@@ -1,0 +1,29 @@
+#include "tests/support/paths.h"
+
+#include "common/files.h"
+#include "common/format.h"
+#include "common/library.h"
+
+namespace kt::test {
+
+std::wstring DriverFile(std::wstring_view name)
+{
+    std::wstring programFolder = FolderOf(ModulePath(nullptr));
+    programFolder.pop_back();
+    return FolderOf(programFolder) + L"driver\\" + std::wstring(name);
+}
+
+std::wstring TestFile(std::wstring_view name)
+{
+    return FolderOf(ModulePath(nullptr)) + std::wstring(name);
+}
+
+std::wstring NewScratchFolder()
+{
+    static int count = 0;
+    const std::wstring folder = Format(L"C:\\scratch\\%u-%d\\", GetCurrentProcessId(), ++count);
+    CreateFolders(folder);
+    return folder;
+}
+
+} // namespace kt::test
