@@ -1,0 +1,72 @@
+// What a PDEV remembers about the document in progress. ResetDC moves all of it to the new PDEV.
+#pragma once
+
+#include "common/devmode.h"
+#include "common/handles.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kt::render {
+
+/// An operating system version as DocumentState::osVersion holds it.
+inline constexpr uint32_t kWindows2000 = 0x50000;
+
+/// The previous page's settings and the 2-sided run that it belongs to.
+struct SheetState {
+    int paper = 0;
+    int source = 0;
+    int media = 0;
+    int duplex = DMDUP_SIMPLEX;
+    int customWidth = 0; ///< In 0.1 mm; zero unless the paper is a custom size.
+    int customLength = 0;
+
+    int bindingMargin = 0; ///< In dots at pdLayoutResolution.
+    int runOrientation = DMORIENT_PORTRAIT;
+    bool runRotated = false;
+    uint32_t runStartPage = 0;
+};
+
+/// Which side of the sheet a 2-sided job has reached.
+struct SideTracking {
+    uint32_t side = 0;      ///< Odd on a front, even on a back; zero before the first 2-sided page.
+    DRIVER_DEVMODE sheet{}; ///< The settings of the last side that was finished.
+};
+
+/// The interface library's part in a job that the pre-print check refused.
+struct CancelCheck {
+    Library module;
+    DWORD cookie = 0;
+};
+
+/// Colour settings that the pre-print check changed. They outlast a ResetDC with the application's own.
+struct ColorOverride {
+    DWORD icmMethod;
+    ColorMode colorMode;
+    uint16_t colorOption;
+};
+
+struct DocumentState {
+    std::wstring documentName;
+    std::wstring userName;
+    std::wstring machineName;
+    std::wstring outputName; ///< The file that the application asked to print to, if any.
+
+    DWORD spoolerJobId = 0;
+    DWORD jobNumber = 0;     ///< The spooler's id, until a recorded job takes a number for its files.
+    bool docStarted = false; ///< DrvStartDoc has run on this DC.
+    uint32_t osVersion = 0;  ///< Major version in the high word, minor in the low.
+    bool printToFile = false;
+    bool firstPageOnly = false; ///< The job makes an overlay of its first page and needs no other.
+
+    uint32_t pageCount = 0;       ///< Pages started, with dropped pages and skipped back sides.
+    uint32_t streamPageCount = 0; ///< Pages begun on the printer stream.
+    SheetState sheet;
+    SideTracking sideTracking;
+
+    CancelCheck cancelCheck;
+    std::optional<ColorOverride> colorOverride;
+};
+
+} // namespace kt::render

@@ -1,0 +1,37 @@
+#include "pclscript/render/engine_objects.h"
+
+namespace kt::render {
+
+EngineBitmap::EngineBitmap(SIZEL size, ULONG format)
+    : surface_(CreateEngineBitmap(size, format)), locked_(surface_ ? EngLockSurface(surface_.get()) : nullptr)
+{}
+
+EngineBitmap& EngineBitmap::operator=(EngineBitmap&& other) noexcept
+{
+    // The engine does not delete a surface that is still locked, so the lock must go first.
+    locked_ = std::move(other.locked_);
+    surface_ = std::move(other.surface_);
+    return *this;
+}
+
+EngineSurface CreateEngineBitmap(SIZEL size, ULONG format)
+{
+    const HBITMAP bitmap =
+        EngCreateBitmap(size, RowStride(size.cx, BitsPerPixel(format)), format, BMF_TOPDOWN, nullptr);
+    return EngineSurface(reinterpret_cast<HSURF>(bitmap));
+}
+
+int BitsPerPixel(ULONG format)
+{
+    switch (format) {
+    case BMF_1BPP: return 1;
+    case BMF_4BPP: return 4;
+    case BMF_8BPP: return 8;
+    case BMF_16BPP: return 16;
+    case BMF_24BPP: return 24;
+    case BMF_32BPP: return 32;
+    default: return 0;
+    }
+}
+
+} // namespace kt::render

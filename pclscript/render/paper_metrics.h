@@ -1,0 +1,29 @@
+// Paper sizes and margins, and what the device calls its papers.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <cstdint>
+
+namespace kt::render {
+
+struct PDEV;
+
+/// A paper in one orientation, in dots. The margins are the same on opposite edges.
+struct PAPER_METRICS {
+    LONG printableWidth, printableHeight;
+    LONG leftMargin, topMargin;
+    LONG paperWidth, paperHeight;
+};
+
+/// The device code of every paper that the device has no code of its own for.
+inline constexpr uint16_t kCustomPaperCode = 0x100;
+
+/// The metrics of a paper at `dpi`. A standard paper that the model lacks is taken as the model's default paper; a
+/// custom paper has the size that the PDEV's settings give.
+PAPER_METRICS GetPaperMetrics(const PDEV& pdev, int paper, int orientation, int dpi);
+
+/// The device code of the paper that GetPaperMetrics describes.
+uint16_t GetPaperCode(const PDEV& pdev, int paper);
+
+} // namespace kt::render
