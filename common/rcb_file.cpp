@@ -187,11 +187,11 @@ Bytes Assemble(RCB_HEADER header, const Section& dialogs, const Section& strings
 
 /// Fills `items` with what `parse` makes of each cached item. False when the section or an item is damaged.
 template <class Item, class Parse>
-bool ReadSection(ByteReader index, uint32_t count, ByteReader data, std::map<UINT, Item>& items, Parse parse)
+bool ReadSection(ByteReader index, uint32_t count, ByteSpan data, std::map<UINT, Item>& items, Parse parse)
 {
     for (const RCB_INDEX_ENTRY& entry : index.ReadArray<RCB_INDEX_ENTRY>(count)) {
         if (entry.size == 0) continue;
-        std::optional<Item> item = parse(data.At(entry.offset).Span(entry.size));
+        std::optional<Item> item = parse(ByteReader(data).At(entry.offset).Span(entry.size));
         if (!item) return false;
         items.emplace(entry.id, std::move(*item));
     }
@@ -230,9 +230,9 @@ auto BasicRcbFile<Char>::ReadCurrentCache() const -> std::optional<Contents>
     Contents contents;
     const bool sound = header.magic == kMagic &&
                        ReadSection(file.At(header.dialogIndexOffset), header.dialogCount,
-                                   file.At(header.dialogDataOffset), contents.dialogs, ParseDialog) &&
+                                   file.At(header.dialogDataOffset).Rest(), contents.dialogs, ParseDialog) &&
                        ReadSection(file.At(header.stringIndexOffset), header.stringCount,
-                                   file.At(header.stringDataOffset), contents.strings, ParseString<Char>);
+                                   file.At(header.stringDataOffset).Rest(), contents.strings, ParseString<Char>);
 
     // A cache may be shipped without its sources, and is then all that there is.
     if (!current.allSourcesOpened) return sound ? contents : Contents();
