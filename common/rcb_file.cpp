@@ -64,7 +64,8 @@ ByteSpan ResourceBytes(HMODULE module, const wchar_t* type, UINT id)
     // To Windows a null module is the application, whose resources are not ours.
     const HRSRC resource = module && id <= MAXWORD ? FindResourceW(module, MAKEINTRESOURCEW(id), type) : nullptr;
     if (!resource) return {};
-    return {static_cast<const uint8_t*>(LockResource(LoadResource(module, resource))), SizeofResource(module, resource)};
+    return {static_cast<const uint8_t*>(LockResource(LoadResource(module, resource))),
+            SizeofResource(module, resource)};
 }
 
 /// In ascending order.
