@@ -139,12 +139,20 @@ enum class TrueTypeFlags : uint16_t {
 };
 KT_FLAGS(TrueTypeFlags);
 
-enum class OverlayFlags : uint32_t { Make = 1 << 0, Print = 1 << 1 };
+enum class OverlayFlags : uint32_t {
+    Make = 1 << 0,
+    Print = 1 << 1,
+    FirstPageOnly = 1 << 2, ///< This and the next count only in the older private part.
+    InFront = 1 << 3,
+};
 KT_FLAGS(OverlayFlags);
 
 enum class WatermarkFlags : uint32_t {
     Make = 1 << 0,
     Print = 1 << 1,
+    FirstPageOnly = 1 << 2, ///< This and the next two count only in the older private part.
+    Opaque = 1 << 3,
+    Outline = 1 << 4,
     PositionInTenthsOfMm = 1 << 6, ///< In place of percent.
 };
 KT_FLAGS(WatermarkFlags);

@@ -1,0 +1,55 @@
+// Printing a recorded job to a file. What the user wants in the file is the stream of the job that the player makes,
+// so the two jobs meet in a slot of "OutFile.INI":
+//
+//   1. the recorded job books a slot that names the destination;
+//   2. the player claims it, prints into a temporary file and assigns the slot to the new job;
+//   3. the new job, once it has ended, moves the temporary file to the destination and frees the slot.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+class OutputFileSlots {
+public:
+    struct Claim {
+        uint32_t slot;
+        std::wstring temporaryFile;
+    };
+
+    explicit OutputFileSlots(std::wstring spoolFolder);
+
+    /// False when no slot is free or the destination cannot be stored.
+    bool Book(uint32_t jobNumber, const std::wstring& destination) const;
+
+    /// Frees the slot that the job has booked, unless it has been claimed.
+    void CancelBooking(uint32_t jobNumber) const;
+
+    /// Creates an empty temporary file for the job's slot. Nothing when there is no such slot or no file can be made.
+    std::optional<Claim> ClaimFor(uint32_t jobNumber) const;
+
+    bool Assign(const Claim& claim, uint32_t spoolerJobId) const;
+
+    /// For a job that failed: deletes the temporary file and frees the slot.
+    void Abandon(const Claim& claim) const;
+
+    /// Frees the job's slot and answers whether the destination was written. If not, the temporary file stays.
+    bool Deliver(uint32_t spoolerJobId, const std::wstring& temporaryFile) const;
+
+private:
+    std::wstring Read(const wchar_t* field, uint32_t slot) const;
+    bool Write(const wchar_t* field, uint32_t slot, const wchar_t* value) const;
+    void Free(uint32_t slot) const;
+
+    std::vector<uint32_t> SlotsOf(uint32_t job) const;
+    std::optional<uint32_t> FindBooking(uint32_t jobNumber) const;
+    std::wstring CreateTemporaryFile() const;
+
+    std::wstring spoolFolder_;
+    std::wstring path_;
+};
+
+} // namespace kt
