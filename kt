@@ -19,12 +19,10 @@ TEXT
 }
 
 install_packages() {
-    local packages=(cmake ninja-build g++-mingw-w64-i686-win32 wine wine32:i386 xvfb xauth fonts-liberation jbigkit-bin
-                    doctest-dev)
     local installed package missing=() as_root=()
-    installed=$(dpkg-query -W -f '${db:Status-Abbrev}${binary:Package}\n' "${packages[@]}" 2>/dev/null || true)
-    for package in "${packages[@]}"; do
-        grep -qxF "ii $package" <<<"$installed" || missing+=("$package")
+    installed=$(dpkg-query -W -f '${db:Status-Abbrev}${Package}:${Architecture}\n' "$@" 2>/dev/null || true)
+    for package in "$@"; do
+        grep -qE "^ii ${package//+/\\+}(:|$)" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -37,7 +35,9 @@ install_packages() {
 
 # Says nothing unless the build fails.
 build_targets() {
-    install_packages
+    install_packages cmake ninja-build g++-mingw-w64-i686-win32 doctest-dev \
+        wine wine32:i386 xvfb xauth fonts-liberation jbigkit-bin
+    if needs_emulation; then install_packages qemu-user gcc; fi
     mkdir -p "$build"
     [ -f "$build/build.ninja" ] || echo "kt: building for the first time" >&2
     {
@@ -54,7 +54,7 @@ build)
     ;;
 test)
     build_targets
-    make_pristine_prefix
+    prepare_wine
     ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --no-tests=error ${1:+--tests-regex "$1"}
     ;;
 bench)

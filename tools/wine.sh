@@ -1,9 +1,26 @@
-# Wine prefixes and displays, for ./kt and tools/in-wine. The caller sets $build.
+# Wine prefixes and displays, for ./kt and tools/in-wine. The caller sets $root and $build.
 
 export WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe='
 export LC_ALL=C.UTF-8
 
 pristine_prefix=$build/wine/pristine
+
+# Some kernels, those of certain virtual machines among them, run 64-bit programs only.
+needs_emulation() {
+    ! /lib/ld-linux.so.2 --version >/dev/null 2>&1
+}
+
+# Makes the commands wine and wineserver work, and makes the pristine prefix if there is none.
+prepare_wine() {
+    mkdir -p "$build/wine"
+    if needs_emulation; then
+        local emulation=$root/tools/emulation
+        export KT_PRELOAD=$build/wine/preload.so PATH=$emulation:$PATH
+        [ "$KT_PRELOAD" -nt "$emulation/preload.c" ] ||
+            gcc -m32 -O2 -shared -fPIC -nostdlib -fno-builtin -fno-stack-protector -o "$KT_PRELOAD" "$emulation/preload.c"
+    fi
+    [ -d "$pristine_prefix" ] || make_pristine_prefix
+}
 
 # Starts an X server that nobody sees, and sets DISPLAY and $display_pid.
 start_display() {
@@ -16,22 +33,26 @@ start_display() {
 }
 
 # The prefix that all others are copies of. Nothing runs in it once it is made.
-make_pristine_prefix() {
-    [ -d "$pristine_prefix" ] || (
-        export WINEPREFIX=$pristine_prefix.new
-        rm -rf "$WINEPREFIX"
-        mkdir -p "$WINEPREFIX"
-        start_display
-        trap 'kill $display_pid' EXIT
+make_pristine_prefix() (
+    export WINEPREFIX=$pristine_prefix.new
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    start_display
+    trap 'kill $display_pid' EXIT
+    {
+        wine wineboot -i
         # A crash must end the program, not wait for somebody to close a dialog.
-        { wineboot -i && wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f; } >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+        # Printing needs none of Wine's services, and every start would wait for them.
+        wine reg add 'HKCU\Software\Wine\DllOverrides' /v services.exe /d '' /f
+        wineserver -k
         wineserver -w
-        # Wine links the user's folders to the real home, where a test has no business.
-        find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
-        echo disable >"$WINEPREFIX/.update-timestamp"
-        mv "$WINEPREFIX" "$pristine_prefix"
-    )
-}
+    } >"$build/wine/boot.log" 2>&1
+    # Wine links the user's folders to the real home, where a test has no business.
+    find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
+    echo disable >"$WINEPREFIX/.update-timestamp"
+    mv "$WINEPREFIX" "$pristine_prefix"
+)
 
 # Makes the prefix $1. Its system files are hard links; those that Wine rewrites are true copies.
 copy_pristine_prefix() {
