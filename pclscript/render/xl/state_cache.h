@@ -43,13 +43,12 @@ struct XL_STATE_CACHE {
     std::optional<xl::LineJoin> lineJoin;
     std::optional<xl::LineCap> lineCap;
     std::optional<int> miterLength;
-    std::optional<int> penWidth;
+    int penWidth = 0;
     std::vector<uint16_t> dashes; ///< empty for a solid line
 
     ClipKind clip = ClipKind::Page;
     std::vector<uint8_t> lastClipPath; ///< the commands that made the clip, while it is a path
 
-    uint32_t brushSerial = 1;      ///< of the next brush to be realised
     uint32_t patternRingIndex = 0; ///< which of the pattern ids the next download takes
 };
 

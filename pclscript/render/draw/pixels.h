@@ -1,0 +1,81 @@
+// The pixels of engine bitmaps, and their colours. A colour is a COLORREF: red in the low byte.
+#pragma once
+
+#include "common/bytes.h"
+#include "pclscript/render/engine_objects.h"
+
+namespace kt::render {
+
+inline constexpr COLORREF kBlack = 0x000000;
+inline constexpr COLORREF kWhite = 0xFFFFFF;
+
+constexpr bool IsIndexedFormat(ULONG format)
+{
+    return format >= BMF_1BPP && format <= BMF_8BPP;
+}
+
+/// Pixels of less than a byte fill it from the top bit down; larger ones are little-endian numbers.
+inline uint32_t PixelAt(const uint8_t* row, LONG x, int depth)
+{
+    const uint8_t* bytes = row + size_t(x) * depth / 8;
+    if (depth < 8) return *bytes >> (8 - depth - x * depth % 8) & ((1 << depth) - 1);
+    uint32_t pixel = 0;
+    for (int shift = 0; shift < depth; shift += 8)
+        pixel |= uint32_t(*bytes++) << shift;
+    return pixel;
+}
+
+inline void PutPixel(uint8_t* row, LONG x, int depth, uint32_t pixel)
+{
+    uint8_t* bytes = row + size_t(x) * depth / 8;
+    if (depth < 8) {
+        const int shift = 8 - depth - x * depth % 8;
+        const unsigned mask = ((1 << depth) - 1) << shift;
+        *bytes = uint8_t((*bytes & ~mask) | (pixel << shift & mask));
+        return;
+    }
+    for (int shift = 0; shift < depth; shift += 8)
+        *bytes++ = uint8_t(pixel >> shift);
+}
+
+constexpr uint32_t SwapRedAndBlue(uint32_t color)
+{
+    return __builtin_bswap32(color) >> 8;
+}
+
+/// Copies `count` pixels, from the one at `left` on, to the start of `out`, and clears the rest of `out`.
+void ExtractPixels(const uint8_t* row, LONG left, LONG count, int depth, std::span<uint8_t> out);
+
+/// Describes top-down rows of our own, padded to four bytes, as a bitmap. The engine must never see it.
+SURFOBJ DescribeBitmap(uint8_t* rows, SIZEL size, ULONG format);
+
+/// A translation that gives the colours of an indexed bitmap of our own. The engine must never see it either.
+XLATEOBJ DescribeColorTable(std::span<const ULONG> colors);
+
+/// The colours of an indexed source; empty when the translation has no table that gives them.
+std::span<const ULONG> ColorTableOf(const XLATEOBJ* translate);
+
+enum class PixelXlateMode { Copy, SwapRedAndBlue, Translate };
+
+/// Finds out whether the pixels of a 24- or 32-bit source can be had without asking the engine for each one.
+PixelXlateMode GetPixelXlateMode(XLATEOBJ* translate, ULONG format);
+
+/// Gives the colours of the pixels of a 16-, 24- or 32-bit source.
+class PixelTranslator {
+public:
+    PixelTranslator(XLATEOBJ* translate, ULONG format)
+        : translate_(translate), mode_(GetPixelXlateMode(translate, format)), depth_(BitsPerPixel(format))
+    {}
+
+    COLORREF ColorOf(uint32_t pixel) const;
+
+    /// Writes red, green and blue of `count` pixels, from the one at `left` on.
+    void ConvertPixelsToRgb(const uint8_t* row, LONG left, LONG count, uint8_t* out) const;
+
+private:
+    XLATEOBJ* translate_;
+    PixelXlateMode mode_;
+    int depth_;
+};
+
+} // namespace kt::render

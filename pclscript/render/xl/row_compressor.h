@@ -1,0 +1,30 @@
+// The two row compressions of PCL XL images.
+#pragma once
+
+#include "common/bytes.h"
+#include "common/pcl_xl.h"
+
+namespace kt::render {
+
+/// Compresses the rows of one image, in their order. It allocates only when it is made.
+class RowCompressor {
+public:
+    /// Rows too long for the 16-bit count of a delta row are compressed with PackBits whatever `mode` says.
+    RowCompressor(size_t rowBytes, xl::CompressMode mode);
+
+    xl::CompressMode Mode() const { return mode_; }
+
+    /// The bytes to send, valid until the next call. None for a row of another length than the compressor's.
+    ByteSpan CompressRow(ByteSpan row);
+
+private:
+    void CompressRowPackBits(ByteSpan row);
+    void CompressRowDelta(ByteSpan row);
+    void AppendDeltaCommand(size_t count, size_t offset);
+
+    xl::CompressMode mode_;
+    Bytes previous_; ///< the seed row: all zero before the first row
+    Bytes output_;
+};
+
+} // namespace kt::render
