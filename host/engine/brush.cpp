@@ -86,6 +86,7 @@ void* Brush::Allocate(ULONG size)
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 PVOID APIENTRY BRUSHOBJ_pvAllocRbrush(BRUSHOBJ* brush, ULONG size)

@@ -54,6 +54,7 @@ Clip::Clip(const Region& region, const RECTL& drawing) : Clip(Within(region, dra
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 ULONG APIENTRY CLIPOBJ_cEnumStart(CLIPOBJ* object, BOOL, ULONG, ULONG, ULONG limit)

@@ -89,6 +89,7 @@ void Device::Associate(Surface& surface, FLONG hooks)
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 LPWSTR APIENTRY EngGetDriverName(HDEV device)

@@ -1,6 +1,7 @@
 // Rectangles and transforms. A rectangle leaves out its right and bottom edges.
 #pragma once
 
+#include "common/rects.h"
 #include "platform/ddi.h"
 
 #include <algorithm>
@@ -8,36 +9,6 @@
 #include <span>
 
 namespace kt::host {
-
-constexpr LONG Width(const RECTL& rect)
-{
-    return rect.right - rect.left;
-}
-
-constexpr LONG Height(const RECTL& rect)
-{
-    return rect.bottom - rect.top;
-}
-
-constexpr bool IsEmpty(const RECTL& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
-constexpr POINTL Corner(const RECTL& rect)
-{
-    return {rect.left, rect.top};
-}
-
-constexpr RECTL RectAt(POINTL corner, SIZEL size)
-{
-    return {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
-}
-
-constexpr SIZEL SizeOf(const RECTL& rect)
-{
-    return {Width(rect), Height(rect)};
-}
 
 constexpr POINTL operator+(POINTL a, POINTL b)
 {
@@ -59,16 +30,6 @@ constexpr RECTL operator+(const RECTL& rect, POINTL offset)
     return RectAt(Corner(rect) + offset, SizeOf(rect));
 }
 
-constexpr bool operator==(const RECTL& a, const RECTL& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-constexpr RECTL Intersection(const RECTL& a, const RECTL& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 constexpr RECTL Union(const RECTL& a, const RECTL& b)
 {
     if (IsEmpty(a) || IsEmpty(b)) return IsEmpty(a) ? b : a;
@@ -80,13 +41,6 @@ constexpr RECTL Inflated(const RECTL& rect, LONG margin)
     return {rect.left - margin, rect.top - margin, rect.right + margin, rect.bottom + margin};
 }
 
-/// The same corners with left before right and top before bottom.
-constexpr RECTL Ordered(const RECTL& rect)
-{
-    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-            std::max(rect.top, rect.bottom)};
-}
-
 /// The smallest rectangle whose edges, right and bottom included, hold all of `points`.
 constexpr RECTL BoxAround(std::span<const POINTL> points)
 {
@@ -95,12 +49,6 @@ constexpr RECTL BoxAround(std::span<const POINTL> points)
         box = {std::min(box.left, point.x), std::min(box.top, point.y), std::max(box.right, point.x),
                std::max(box.bottom, point.y)};
     return box;
-}
-
-/// The remainder that is never negative, as tiling needs it.
-constexpr LONG Modulo(LONG value, LONG period)
-{
-    return (value % period + period) % period;
 }
 
 /// No page reaches this far, and nothing that stays within it overflows.

@@ -105,6 +105,7 @@ bool PaintThroughMask(SURFOBJ& target, CLIPOBJ* clip, const Placed& mask, BRUSHO
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 BOOL APIENTRY EngBitBlt(SURFOBJ* target, SURFOBJ* source, SURFOBJ* mask, CLIPOBJ* clip, XLATEOBJ* translation,

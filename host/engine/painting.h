@@ -40,9 +40,4 @@ bool ForEachStrip(const RECTL& area, Draw draw)
     return true;
 }
 
-inline POINTL PointOrZero(const POINTL* point)
-{
-    return point ? *point : POINTL{};
-}
-
 } // namespace kt::host

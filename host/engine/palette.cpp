@@ -85,6 +85,7 @@ const Translation* Translation::From(const XLATEOBJ* object)
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 HPALETTE APIENTRY EngCreatePalette(ULONG mode, ULONG count, ULONG* colors, FLONG red, FLONG green, FLONG blue)

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "common/handles.h"
+#include "common/pixels.h"
 #include "platform/ddi.h"
 
 #include <array>
 #include <vector>
 
 namespace kt::host {
-
-inline constexpr COLORREF kBlack = RGB(0, 0, 0);
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 /// How light a colour looks, from 0 to 255.
 constexpr BYTE Luminance(COLORREF color)

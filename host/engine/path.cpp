@@ -118,6 +118,7 @@ Nib NibInPixels(const LINEATTRS& line, const XFORMOBJ* xform, float styleStep)
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 VOID APIENTRY PATHOBJ_vEnumStart(PATHOBJ* path)

@@ -6,6 +6,7 @@
 #include "host/engine/path.h"
 
 using namespace kt;
+using namespace kt;
 using namespace kt::host;
 
 namespace {

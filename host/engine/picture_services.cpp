@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+using namespace kt;
 using namespace kt::host;
 
 namespace {

@@ -88,6 +88,7 @@ GdiBitmap::GdiBitmap(const RECTL& area, ULONG format) : dc_(CreateCompatibleDC(n
 
 } // namespace kt::host
 
+using namespace kt;
 using namespace kt::host;
 
 HBITMAP APIENTRY EngCreateBitmap(SIZEL size, LONG stride, ULONG format, FLONG flags, PVOID bits)

@@ -3,6 +3,7 @@
 #include "host/engine/painting.h"
 
 using namespace kt;
+using namespace kt;
 using namespace kt::host;
 
 namespace {

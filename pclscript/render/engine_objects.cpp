@@ -21,17 +21,4 @@ EngineSurface CreateEngineBitmap(SIZEL size, ULONG format)
     return EngineSurface(reinterpret_cast<HSURF>(bitmap));
 }
 
-int BitsPerPixel(ULONG format)
-{
-    switch (format) {
-    case BMF_1BPP: return 1;
-    case BMF_4BPP: return 4;
-    case BMF_8BPP: return 8;
-    case BMF_16BPP: return 16;
-    case BMF_24BPP: return 24;
-    case BMF_32BPP: return 32;
-    default: return 0;
-    }
-}
-
 } // namespace kt::render

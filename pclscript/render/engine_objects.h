@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/handles.h"
+#include "common/pixels.h"
 #include "platform/ddi.h"
 
 #include <cstdint>
@@ -36,9 +37,6 @@ private:
 /// An unlocked top-down bitmap with rows padded to four bytes, or null.
 EngineSurface CreateEngineBitmap(SIZEL size, ULONG format);
 
-/// Bits per pixel of a BMF_ format; 0 for the compressed formats.
-int BitsPerPixel(ULONG format);
-
 /// Bytes in a row of `width` pixels that is padded to four bytes.
 constexpr LONG RowStride(LONG width, int bitsPerPixel)
 {
@@ -55,12 +53,6 @@ inline bool HasPixels(const SURFOBJ& surface)
 inline std::span<uint8_t> BitsOf(const SURFOBJ& bitmap)
 {
     return {static_cast<uint8_t*>(bitmap.pvBits), bitmap.cjBits};
-}
-
-/// The first byte of row `y`, counted from the top.
-inline uint8_t* RowOf(const SURFOBJ& bitmap, LONG y)
-{
-    return static_cast<uint8_t*>(bitmap.pvScan0) + y * bitmap.lDelta;
 }
 
 } // namespace kt::render

@@ -2,10 +2,9 @@
 // A pointer is null where the engine passed none.
 #pragma once
 
+#include "common/rects.h"
 #include "pclscript/render/draw/rop.h"
 #include "platform/ddi.h"
-
-#include <span>
 
 namespace kt::render {
 
@@ -110,12 +109,6 @@ struct TextCall {
     POINTL* brushOrigin = nullptr;
     MIX mix = kMixCopy;
 };
-
-/// A point that the engine may leave out.
-constexpr POINTL PointOrZero(const POINTL* point)
-{
-    return point ? *point : POINTL{};
-}
 
 // The engine's own drawing. On a bitmap it draws; on the device surface it calls our hooks with something simpler.
 bool EngineBitBlt(BitBltCall call);

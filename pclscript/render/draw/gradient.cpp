@@ -125,9 +125,9 @@ private:
     {
         x -= area_.left;
         y -= area_.top;
-        PutPixel(RowOf(*colors_, y), x, 24, blueFirst_ ? SwapRedAndBlue(color) : color);
-        uncovered_ -= PixelAt(RowOf(*covered_, y), x, 1) == 0;
-        PutPixel(RowOf(*covered_, y), x, 1, 1);
+        WritePixel(RowOf(*colors_, y), BMF_24BPP, x, blueFirst_ ? SwapRedAndBlue(color) : color);
+        uncovered_ -= PixelAt(*covered_, x, y) == 0;
+        WritePixel(RowOf(*covered_, y), BMF_1BPP, x, 1);
     }
 
     BitBltCall CopyOf(const EngineBitmap& bitmap, const GradientCall& call) const

@@ -4,8 +4,9 @@
 
 namespace kt::render {
 
-void ExtractPixels(const uint8_t* row, LONG left, LONG count, int depth, std::span<uint8_t> out)
+void ExtractPixels(const uint8_t* row, LONG left, LONG count, ULONG format, std::span<uint8_t> out)
 {
+    const int depth = BitsPerPixel(format);
     std::ranges::fill(out, 0);
     LONG done = 0;
     if (left * depth % 8 == 0) {
@@ -14,7 +15,7 @@ void ExtractPixels(const uint8_t* row, LONG left, LONG count, int depth, std::sp
         done = LONG(wholeBytes * 8 / depth);
     }
     for (; done < count; ++done)
-        PutPixel(out.data(), done, depth, PixelAt(row, left + done, depth));
+        WritePixel(out.data(), format, done, ReadPixel(row, format, left + done));
 }
 
 SURFOBJ DescribeBitmap(uint8_t* rows, SIZEL size, ULONG format)
@@ -64,7 +65,7 @@ COLORREF PixelTranslator::ColorOf(uint32_t pixel) const
 void PixelTranslator::ConvertPixelsToRgb(const uint8_t* row, LONG left, LONG count, uint8_t* out) const
 {
     for (LONG x = 0; x < count; ++x)
-        PutPixel(out, x, 24, ColorOf(PixelAt(row, left + x, depth_)));
+        WritePixel(out, BMF_24BPP, x, ColorOf(ReadPixel(row, format_, left + x)));
 }
 
 } // namespace kt::render

@@ -1,4 +1,4 @@
-// The pixels of engine bitmaps, and their colours. A colour is a COLORREF: red in the low byte.
+// The colours of source bitmaps, and bitmaps of our own. A colour is a COLORREF: red in the low byte.
 #pragma once
 
 #include "common/bytes.h"
@@ -6,36 +6,9 @@
 
 namespace kt::render {
 
-inline constexpr COLORREF kBlack = 0x000000;
-inline constexpr COLORREF kWhite = 0xFFFFFF;
-
 constexpr bool IsIndexedFormat(ULONG format)
 {
     return format >= BMF_1BPP && format <= BMF_8BPP;
-}
-
-/// Pixels of less than a byte fill it from the top bit down; larger ones are little-endian numbers.
-inline uint32_t PixelAt(const uint8_t* row, LONG x, int depth)
-{
-    const uint8_t* bytes = row + size_t(x) * depth / 8;
-    if (depth < 8) return *bytes >> (8 - depth - x * depth % 8) & ((1 << depth) - 1);
-    uint32_t pixel = 0;
-    for (int shift = 0; shift < depth; shift += 8)
-        pixel |= uint32_t(*bytes++) << shift;
-    return pixel;
-}
-
-inline void PutPixel(uint8_t* row, LONG x, int depth, uint32_t pixel)
-{
-    uint8_t* bytes = row + size_t(x) * depth / 8;
-    if (depth < 8) {
-        const int shift = 8 - depth - x * depth % 8;
-        const unsigned mask = ((1 << depth) - 1) << shift;
-        *bytes = uint8_t((*bytes & ~mask) | (pixel << shift & mask));
-        return;
-    }
-    for (int shift = 0; shift < depth; shift += 8)
-        *bytes++ = uint8_t(pixel >> shift);
 }
 
 constexpr uint32_t SwapRedAndBlue(uint32_t color)
@@ -44,7 +17,7 @@ constexpr uint32_t SwapRedAndBlue(uint32_t color)
 }
 
 /// Copies `count` pixels, from the one at `left` on, to the start of `out`, and clears the rest of `out`.
-void ExtractPixels(const uint8_t* row, LONG left, LONG count, int depth, std::span<uint8_t> out);
+void ExtractPixels(const uint8_t* row, LONG left, LONG count, ULONG format, std::span<uint8_t> out);
 
 /// Describes top-down rows of our own, padded to four bytes, as a bitmap. The engine must never see it.
 SURFOBJ DescribeBitmap(uint8_t* rows, SIZEL size, ULONG format);
@@ -64,7 +37,7 @@ PixelXlateMode GetPixelXlateMode(XLATEOBJ* translate, ULONG format);
 class PixelTranslator {
 public:
     PixelTranslator(XLATEOBJ* translate, ULONG format)
-        : translate_(translate), mode_(GetPixelXlateMode(translate, format)), depth_(BitsPerPixel(format))
+        : translate_(translate), mode_(GetPixelXlateMode(translate, format)), format_(format)
     {}
 
     COLORREF ColorOf(uint32_t pixel) const;
@@ -75,7 +48,7 @@ public:
 private:
     XLATEOBJ* translate_;
     PixelXlateMode mode_;
-    int depth_;
+    ULONG format_;
 };
 
 } // namespace kt::render

@@ -1,69 +1,17 @@
-// Rectangles and points of device space. The right and bottom edges lie outside a rectangle.
+// The geometry of blits and clips.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/pixels.h"
+#include "common/rects.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace kt::render {
 
-constexpr bool operator==(const RECTL& a, const RECTL& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-constexpr LONG Width(const RECTL& rect)
-{
-    return rect.right - rect.left;
-}
-
-constexpr LONG Height(const RECTL& rect)
-{
-    return rect.bottom - rect.top;
-}
-
-constexpr SIZEL SizeOf(const RECTL& rect)
-{
-    return {Width(rect), Height(rect)};
-}
-
 constexpr int64_t AreaOf(SIZEL size)
 {
     return int64_t(size.cx) * size.cy;
-}
-
-constexpr POINTL Corner(const RECTL& rect)
-{
-    return {rect.left, rect.top};
-}
-
-constexpr bool IsEmpty(const RECTL& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
-constexpr RECTL RectAt(POINTL corner, SIZEL size)
-{
-    return {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
-}
-
-constexpr RECTL BoundsOf(const SURFOBJ& surface)
-{
-    return RectAt({}, surface.sizlBitmap);
-}
-
-/// The same rectangle with its left edge left of its right edge and its top above its bottom.
-constexpr RECTL Ordered(const RECTL& rect)
-{
-    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-            std::max(rect.top, rect.bottom)};
-}
-
-/// Of rectangles that do not meet, an empty one whose edges may be in any order.
-constexpr RECTL Intersection(const RECTL& a, const RECTL& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 /// `point` belongs to the corner of `whole`, as the source point of a blit does. This is the one that belongs to the
@@ -82,12 +30,6 @@ constexpr RECTL MapPart(const RECTL& part, const RECTL& from, const RECTL& to)
     const auto x = [&](LONG edge) { return to.left + scale(edge - from.left, Width(from), Width(to)); };
     const auto y = [&](LONG edge) { return to.top + scale(edge - from.top, Height(from), Height(to)); };
     return {x(part.left), y(part.top), x(part.right), y(part.bottom)};
-}
-
-/// Where `position` falls in a pattern that repeats every `period` pixels, also left of the origin.
-constexpr LONG Phase(LONG position, LONG period)
-{
-    return (position % period + period) % period;
 }
 
 /// A missing clip object clips nothing.

@@ -32,16 +32,16 @@ bool OutputRectangle(PDEV& pdev, RECTL rect)
 /// Covers the bitmap, whose corner lies at `corner` of the page, with the brush as it repeats from the page's origin.
 void TilePatternIntoBitmap(const SURFOBJ& pattern, LONG factor, const SURFOBJ& bitmap, POINTL corner)
 {
-    const int depth = BitsPerPixel(pattern.iBitmapFormat);
+    const ULONG format = pattern.iBitmapFormat;
     const SIZEL period = {pattern.sizlBitmap.cx * factor, pattern.sizlBitmap.cy * factor};
     for (LONG y = 0; y < bitmap.sizlBitmap.cy; ++y) {
         if (y >= period.cy) {
             std::copy_n(RowOf(bitmap, y - period.cy), bitmap.lDelta, RowOf(bitmap, y));
             continue;
         }
-        const uint8_t* row = RowOf(pattern, Phase(corner.y + y, period.cy) / factor);
+        const uint8_t* row = RowOf(pattern, Modulo(corner.y + y, period.cy) / factor);
         for (LONG x = 0; x < bitmap.sizlBitmap.cx; ++x)
-            PutPixel(RowOf(bitmap, y), x, depth, PixelAt(row, Phase(corner.x + x, period.cx) / factor, depth));
+            WritePixel(RowOf(bitmap, y), format, x, ReadPixel(row, format, Modulo(corner.x + x, period.cx) / factor));
     }
 }
 

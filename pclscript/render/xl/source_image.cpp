@@ -46,7 +46,7 @@ std::vector<ULONG> PaletteOf(const PDEV& pdev, const SourceImage& source)
 class SourceReader {
 public:
     SourceReader(const PDEV& pdev, const SourceImage& source)
-        : source_(source), depth_(DepthOf(source)), translator_(source.translate, source.bitmap.iBitmapFormat)
+        : source_(source), translator_(source.translate, source.bitmap.iBitmapFormat)
     {
         if (IsIndexed(source))
             palette_ = PaletteOf(pdev, source);
@@ -71,11 +71,10 @@ public:
 private:
     uint32_t StoredAt(LONG x, LONG y) const
     {
-        return PixelAt(RowOf(source_.bitmap, source_.rect.top + y), source_.rect.left + x, depth_);
+        return PixelAt(source_.bitmap, source_.rect.left + x, source_.rect.top + y);
     }
 
     SourceImage source_;
-    int depth_;
     PixelTranslator translator_;
     std::vector<ULONG> palette_;
     std::optional<COLORREF> keyColor_;
@@ -85,7 +84,8 @@ DeviceImage IndexedImage(const PDEV& pdev, const SourceImage& source)
 {
     return {SizeOf(source.rect), DepthOf(source), PaletteOf(pdev, source), [source](LONG y, std::span<uint8_t> row) {
                 const RECTL& rect = source.rect;
-                ExtractPixels(RowOf(source.bitmap, rect.top + y), rect.left, Width(rect), DepthOf(source), row);
+                ExtractPixels(RowOf(source.bitmap, rect.top + y), rect.left, Width(rect), source.bitmap.iBitmapFormat,
+                              row);
             }};
 }
 
@@ -99,7 +99,7 @@ DeviceImage DirectImage(const PDEV& pdev, const SourceImage& source)
             [&pdev, size, color, reader = SourceReader(pdev, source)](LONG y, std::span<uint8_t> row) {
                 for (LONG x = 0; x < size.cx; ++x) {
                     if (color)
-                        PutPixel(row.data(), x, 24, reader.ColorAt(x, y));
+                        WritePixel(row.data(), BMF_24BPP, x, reader.ColorAt(x, y));
                     else
                         row[x] = GrayFromRgb(pdev, reader.ColorAt(x, y));
                 }
@@ -111,7 +111,7 @@ DeviceImage TransparencyMask(const PDEV& pdev, const SourceImage& source)
     const SIZEL size = SizeOf(source.rect);
     return InkImage(size, [size, reader = SourceReader(pdev, source)](LONG y, std::span<uint8_t> row) {
         for (LONG x = 0; x < size.cx; ++x)
-            PutPixel(row.data(), x, 1, reader.IsKeyAt(x, y));
+            WritePixel(row.data(), BMF_1BPP, x, reader.IsKeyAt(x, y));
     });
 }
 
@@ -135,10 +135,10 @@ public:
     {
         ReadLevels(SampleOf(y, sourceSize_.cy, Height(dest_)));
         const DitherMatrix& matrix = pdev_.dither;
-        const uint8_t* thresholds = &matrix.thresholds[Phase(dest_.top + y, matrix.height) * matrix.width];
-        LONG cell = Phase(dest_.left, matrix.width);
+        const uint8_t* thresholds = &matrix.thresholds[Modulo(dest_.top + y, matrix.height) * matrix.width];
+        LONG cell = Modulo(dest_.left, matrix.width);
         for (LONG x = 0; x < Width(dest_); ++x) {
-            if (thresholds[cell] >= levels_[x]) PutPixel(row.data(), x, 1, 1);
+            if (thresholds[cell] >= levels_[x]) WritePixel(row.data(), BMF_1BPP, x, 1);
             if (++cell == matrix.width) cell = 0;
         }
     }

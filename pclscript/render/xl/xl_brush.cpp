@@ -15,7 +15,7 @@ constexpr uint32_t kPatternIdCount = 10;
 /// The lines of our hatches are two pixels wide.
 bool IsOnHatchLine(ULONG style, LONG x, LONG y)
 {
-    const auto onLine = [](LONG across) { return Phase(across, kHatchSize) < 2; };
+    const auto onLine = [](LONG across) { return Modulo(across, kHatchSize) < 2; };
     constexpr LONG kMiddle = kHatchSize / 2 - 1;
     switch (style) {
     case HS_HORIZONTAL: return onLine(y - kMiddle);
@@ -38,15 +38,13 @@ bool Realize(BRUSHOBJ& brush, SIZEL size, ULONG format, std::span<const ULONG> p
     if (!realized) return false;
 
     std::ranges::copy(palette, reinterpret_cast<ULONG*>(realized + 1));
-    const SURFOBJ rows = realized->Bitmap();
-    const uint32_t first = pixelAt(0, 0);
-    for (LONG y = 0; y < size.cy; ++y) {
-        for (LONG x = 0; x < size.cx; ++x) {
-            const uint32_t pixel = pixelAt(x, y);
-            PutPixel(RowOf(rows, y), x, depth, pixel);
-            realized->uniform &= pixel == first;
-        }
-    }
+    SURFOBJ rows = realized->Bitmap();
+    const ULONG first = pixelAt(0, 0);
+    SetPixels(rows, [&](LONG x, LONG y) {
+        const ULONG pixel = pixelAt(x, y);
+        realized->uniform &= pixel == first;
+        return pixel;
+    });
     return true;
 }
 
@@ -85,12 +83,11 @@ bool RealizeXlBrush(BRUSHOBJ& brush, const SURFOBJ* pattern, XLATEOBJ* translate
                        hatch, [&](LONG x, LONG y) { return IsOnHatchLine(hatch, x, y); });
     }
 
-    const int depth = pattern ? BitsPerPixel(pattern->iBitmapFormat) : 0;
-    if (depth == 0 || IsEmpty(BoundsOf(*pattern))) {
+    if (!pattern || BitsPerPixel(pattern->iBitmapFormat) == 0 || IsEmpty(BoundsOf(*pattern))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    const auto stored = [&](LONG x, LONG y) { return PixelAt(RowOf(*pattern, y), x, depth); };
+    const auto stored = [&](LONG x, LONG y) { return PixelAt(*pattern, x, y); };
     if (IsIndexedFormat(pattern->iBitmapFormat))
         return Realize(brush, pattern->sizlBitmap, pattern->iBitmapFormat, table, hatch, stored);
 

@@ -12,10 +12,9 @@ namespace {
 /// Magnifies the top left corner of the tile to all of it. Going backwards, no pixel is overwritten before it is read.
 void ExpandTileByFactor(const SURFOBJ& tile, LONG factor)
 {
-    const int depth = BitsPerPixel(tile.iBitmapFormat);
     for (LONG y = tile.sizlBitmap.cy - 1; y >= 0; --y)
         for (LONG x = tile.sizlBitmap.cx - 1; x >= 0; --x)
-            PutPixel(RowOf(tile, y), x, depth, PixelAt(RowOf(tile, y / factor), x / factor, depth));
+            WritePixel(RowOf(tile, y), tile.iBitmapFormat, x, PixelAt(tile, x / factor, y / factor));
 }
 
 /// Runs the steps of one blit.
@@ -96,10 +95,10 @@ bool TilePatternBlt(const BitBltCall& call, POINTL origin, MaskMode maskMode)
     const SIZEL tile = call.source->sizlBitmap;
     RECTL piece;
     for (piece.top = area.top; piece.top < area.bottom; piece.top = piece.bottom) {
-        const LONG tileY = Phase(origin.y + piece.top, tile.cy);
+        const LONG tileY = Modulo(origin.y + piece.top, tile.cy);
         piece.bottom = std::min(piece.top + tile.cy - tileY, area.bottom);
         for (piece.left = area.left; piece.left < area.right; piece.left = piece.right) {
-            const LONG tileX = Phase(origin.x + piece.left, tile.cx);
+            const LONG tileX = Modulo(origin.x + piece.left, tile.cx);
             piece.right = std::min(piece.left + tile.cx - tileX, area.right);
 
             BitBltCall blit = call.CutTo(piece);

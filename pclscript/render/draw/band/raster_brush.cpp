@@ -17,12 +17,10 @@ bool RealizeMaskedPattern(BRUSHOBJ& brush, SIZEL size, const SURFOBJ& mask, LONG
     RASTER_BRUSH* realized = AllocateRealization(brush, RASTER_BRUSH{Kind::Pattern, size, maskSize}, maskSize);
     if (!realized) return false;
 
-    const SURFOBJ magnified = DescribeBitmap(reinterpret_cast<uint8_t*>(realized + 1), tile, BMF_1BPP);
-    for (LONG y = 0; y < tile.cy; ++y) {
-        const uint8_t* row = RowOf(mask, y / factor % mask.sizlBitmap.cy);
-        for (LONG x = 0; x < tile.cx; ++x)
-            PutPixel(RowOf(magnified, y), x, 1, PixelAt(row, x / factor % mask.sizlBitmap.cx, 1));
-    }
+    SURFOBJ magnified = DescribeBitmap(reinterpret_cast<uint8_t*>(realized + 1), tile, BMF_1BPP);
+    SetPixels(magnified, [&](LONG x, LONG y) {
+        return PixelAt(mask, x / factor % mask.sizlBitmap.cx, y / factor % mask.sizlBitmap.cy);
+    });
     return true;
 }
 
