@@ -119,7 +119,10 @@ KT_FLAGS(CoverFlags);
 enum class DeptFlags : uint16_t { InUse = 1 << 0, KeepCode = 1 << 1, Counter = 1 << 2 };
 KT_FLAGS(DeptFlags);
 
-enum class JobTypeFlags : uint16_t { AskAtPrintTime = 1 << 0, Forced = 1 << 1 };
+enum class JobTypeFlags : uint16_t {
+    AskAtPrintTime = 1 << 0,
+    PromptOptional = 1 << 1, ///< The model leaves AskAtPrintTime to the user.
+};
 KT_FLAGS(JobTypeFlags);
 
 enum class JobInfoFlags : uint32_t {
