@@ -45,6 +45,7 @@ make_pristine_prefix() (
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
         # Printing needs none of Wine's services, and every start would wait for them.
         wine reg add 'HKCU\Software\Wine\DllOverrides' /v services.exe /d '' /f
+        wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\RunServices' /f
         wineserver -k
         wineserver -w
     } >"$build/wine/boot.log" 2>&1
