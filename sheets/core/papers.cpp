@@ -27,13 +27,11 @@ int16_t ToPaperDots(uint16_t hundredthsOfInch)
     return std::min(hundredthsOfInch * kDotsPerHundredthInch, INT16_MAX);
 }
 
-PAPER_RECORD RecordOf(const USER_PAPER& paper, const CUSTOM_PAPER_RECORD& range)
+PAPER_RECORD RecordOf(const CUSTOM_PAPER_RECORD& range, int16_t id, PaperUnit unit, PaperSize size, PAPER_EXTENT dots)
 {
-    const PAPER_EXTENT size = paper.Size();
-    const PAPER_EXTENT dots{ToPaperDots(paper.widthInch), ToPaperDots(paper.lengthInch)};
     PAPER_RECORD record{
-        .id = paper.id,
-        .unit = paper.metric ? PaperUnit::Metric : PaperUnit::Inch,
+        .id = id,
+        .unit = unit,
         .portrait = {.size = size, .sizeDots = dots, .margins = range.portrait.page, .reserved = range.portrait.sheet},
         .landscape = {.size = {size.length, size.width},
                       .sizeDots = {dots.length, dots.width},
@@ -99,6 +97,18 @@ void RefreshPaperSize(const MODEL_BINDING& binding, DEVMODEW& dm)
     dm.dmPaperLength = size.length;
 }
 
+PAPER_RECORD MakeCustomPaperRecord(const CUSTOM_PAPER_RECORD& range, const USER_PAPER& paper)
+{
+    return RecordOf(range, paper.id, paper.metric ? PaperUnit::Metric : PaperUnit::Inch, paper.Size(),
+                    {ToPaperDots(paper.widthInch), ToPaperDots(paper.lengthInch)});
+}
+
+PAPER_RECORD MakeCustomPaperRecord(const CUSTOM_PAPER_RECORD& range, int16_t id, PaperSize size)
+{
+    const auto dots = [](int tenthsOfMm) -> int16_t { return std::min(tenthsOfMm * kPaperDpi / kTenthsOfMmPerInch, INT16_MAX); };
+    return RecordOf(range, id, PaperUnit::Metric, size, {dots(size.width), dots(size.length)});
+}
+
 std::optional<PAPER_RECORD> GetPaperRecord(const MODEL_BINDING& binding, const CUserPaperList* userPapers,
                                            int16_t paper)
 {
@@ -109,7 +119,7 @@ std::optional<PAPER_RECORD> GetPaperRecord(const MODEL_BINDING& binding, const C
     // Only whole millimetres decide the range.
     const bool beyond = IsBeyondNormalCustomRange(binding, own->widthMm / 10, own->lengthMm / 10, true);
     const auto range = CustomRange(binding, beyond);
-    return range ? std::optional(RecordOf(*own, *range)) : std::nullopt;
+    return range ? std::optional(MakeCustomPaperRecord(*range, *own)) : std::nullopt;
 }
 
 int16_t GetDefaultPaperId(const MODEL_BINDING& binding, bool metric)

@@ -11,6 +11,8 @@
 
 namespace kt::sheets {
 
+constexpr int kTenthsOfMmPerInch = 254;
+
 /// The model's record of one of its own papers.
 std::optional<PAPER_RECORD> FindStandardPaper(const MODEL_BINDING& binding, int16_t paper);
 
@@ -19,6 +21,10 @@ std::optional<PaperSize> GetPaperSize(const MODEL_BINDING& binding, int16_t pape
 
 /// Gives dmPaperWidth and dmPaperLength the size of dmPaperSize when that is a standard paper (0 for an unknown one).
 void RefreshPaperSize(const MODEL_BINDING& binding, DEVMODEW& dm);
+
+/// A record for a paper that the model does not list, with the margins and traits of a custom range.
+PAPER_RECORD MakeCustomPaperRecord(const CUSTOM_PAPER_RECORD& range, const USER_PAPER& paper);
+PAPER_RECORD MakeCustomPaperRecord(const CUSTOM_PAPER_RECORD& range, int16_t id, PaperSize size);
 
 /// The model's record of a standard paper, or one made from a user paper and the custom range that it falls in.
 std::optional<PAPER_RECORD> GetPaperRecord(const MODEL_BINDING& binding, const CUserPaperList* userPapers,

@@ -1,0 +1,64 @@
+// What the option model knows of the paper that a job comes out on.
+
+#include "sheets/core/options/option_model.h"
+
+#include "common/job_flags.h"
+#include "common/model_query.h"
+#include "sheets/core/papers.h"
+
+namespace kt::sheets {
+namespace {
+
+/// How many tiles fit into 16-bit coordinates along one side of the paper.
+std::optional<int> TileLimit(int side, int margin, int dpi, int overlap)
+{
+    const int printable = static_cast<int>(static_cast<double>(side) * dpi / kTenthsOfMmPerInch - 2 * margin);
+    if (printable <= 0 || printable > INT16_MAX || printable <= overlap) return std::nullopt;
+    return (INT16_MAX - overlap) / (printable - overlap);
+}
+
+} // namespace
+
+int COptionModel::GetEffectivePaperId(const DRIVER_DEVMODE& dm) const
+{
+    const bool onOutputPaper = dm.pdLayoutMode != LayoutMode::None && dm.pdOutputPaperSize != 0;
+    const int16_t paper = onOutputPaper ? dm.pdOutputPaperSize : dm.dmPaperSize;
+    if (QueryOne<NAMED_ITEM>(binding_, ModelInfo::Papers, paper)) return paper;
+
+    const int width = onOutputPaper ? dm.pdOutputPaperWidth : dm.dmPaperWidth;
+    const int length = onOutputPaper ? dm.pdOutputPaperLength : dm.dmPaperLength;
+    return IsBeyondNormalCustomRange(binding_, width * 0.1, length * 0.1, true) ? kExtendedCustomPaper : kCustomPaper;
+}
+
+std::optional<PAPER_RECORD> COptionModel::GetPaperRecordOf(const DRIVER_DEVMODE& dm) const
+{
+    const int paper = GetEffectivePaperId(dm);
+    if (paper != kCustomPaper && paper != kExtendedCustomPaper) return QueryOne<PAPER_RECORD>(binding_, paper);
+
+    const ModelInfo info = paper == kCustomPaper ? ModelInfo::CustomPaper : ModelInfo::ExtendedCustomPaper;
+    const auto range = QueryOne<CUSTOM_PAPER_RECORD>(binding_, info);
+    if (!range) return std::nullopt;
+    if (const USER_PAPER* userPaper = userPapers_.FindById(GetOutputPaperId(dm)))
+        return MakeCustomPaperRecord(*range, *userPaper);
+
+    const auto size = GetEffectivePaperSize(binding_, dm);
+    if (!size || size->width <= 0 || size->length <= 0) return std::nullopt;
+    return MakeCustomPaperRecord(*range, GetOutputPaperId(dm), *size);
+}
+
+std::optional<PosterTileLimits> COptionModel::GetPosterTileLimits(const DRIVER_DEVMODE& dm) const
+{
+    const auto paper = GetPaperRecordOf(dm);
+    if (!paper) return std::nullopt;
+    const PAPER_GEOMETRY& sheet = dm.dmOrientation == DMORIENT_PORTRAIT ? paper->portrait : paper->landscape;
+    const auto size = GetEffectivePaperSize(binding_, dm).value_or(PaperSize{sheet.size.width, sheet.size.length});
+
+    const int dpi = dm.dmPrintQuality;
+    const int overlap = dm.pdLayoutResolution != 0 ? dm.pdPosterOverlap * dpi / dm.pdLayoutResolution : 0;
+    const auto across = TileLimit(size.width, sheet.margins.left, dpi, overlap);
+    const auto down = TileLimit(size.length, sheet.margins.top, dpi, overlap);
+    if (!across || !down) return std::nullopt;
+    return PosterTileLimits{*across, *down};
+}
+
+} // namespace kt::sheets
