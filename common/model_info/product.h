@@ -108,7 +108,7 @@ enum class ModelFlags : uint32_t {
     ResolutionRow = 0x40,
     AlternativeResolutionRow = 0x80,
     FinePatterns = 0x100,
-    QueryHddUnit = 0x200, ///< The port tool is asked for the disk unit, not for the spooler type.
+    QuerySpoolerType = 0x200, ///< The port tool is asked for the spooler type, not for the disk unit.
     PrinterApi = 0x400,
     KeepQualityInJob = 0x800, ///< ResetDC never changes the quality settings of a running job.
 };

@@ -12,7 +12,6 @@ namespace {
 constexpr ZoomLimits kUsualZoomLimits{25, 400};
 constexpr int kZoomStep = 5;
 constexpr int kDefaultDpi = 600;
-constexpr int kTenthsOfMmPerInch = 254;
 
 constexpr LENGTH_LIMITS kUsualBindingMargin{.maximumInch = 200, .maximumMetric = 500};
 

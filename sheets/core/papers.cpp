@@ -105,7 +105,9 @@ PAPER_RECORD MakeCustomPaperRecord(const CUSTOM_PAPER_RECORD& range, const USER_
 
 PAPER_RECORD MakeCustomPaperRecord(const CUSTOM_PAPER_RECORD& range, int16_t id, PaperSize size)
 {
-    const auto dots = [](int tenthsOfMm) -> int16_t { return std::min(tenthsOfMm * kPaperDpi / kTenthsOfMmPerInch, INT16_MAX); };
+    const auto dots = [](int tenthsOfMm) -> int16_t {
+        return std::min(tenthsOfMm * kPaperDpi / kTenthsOfMmPerInch, INT16_MAX);
+    };
     return RecordOf(range, id, PaperUnit::Metric, size, {dots(size.width), dots(size.length)});
 }
 

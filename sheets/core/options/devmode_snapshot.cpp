@@ -67,7 +67,8 @@ bool CDevmodeSnapshot::ApplyCoverMediaChange(DRIVER_DEVMODE& dm, CoverFlags cove
     const Feature media = cover == CoverFlags::Cover1 ? Feature::Cover1Media : Feature::Cover2Media;
     const Feature source = cover == CoverFlags::Cover1 ? Feature::Cover1Source : Feature::Cover2Source;
     if (!before_ || !model_.FindFeature(source)) return false;
-    const auto named = SourceOfNewMedia(model_.Binding(), *GetFeatureValue(*before_, media), *GetFeatureValue(dm, media));
+    const auto named =
+        SourceOfNewMedia(model_.Binding(), *GetFeatureValue(*before_, media), *GetFeatureValue(dm, media));
     return named && model_.IsValueAllowed(source, *named) && Change(dm, source, *named);
 }
 

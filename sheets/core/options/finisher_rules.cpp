@@ -274,7 +274,8 @@ private:
         const RuleWriter duplex = Rules(Setting::Staple, Feature::Duplex);
         if (!Has(row.uses, FinishingUses::TwoSidedOnly)) return duplex.AllowAll(staple);
         duplex.AllowEach(staple, {DMDUP_VERTICAL, DMDUP_HORIZONTAL});
-        duplex.SetRuleDefault(staple, Has(row.uses, FinishingUses::PrefersLongEdge) ? DMDUP_VERTICAL : DMDUP_HORIZONTAL);
+        duplex.SetRuleDefault(staple,
+                              Has(row.uses, FinishingUses::PrefersLongEdge) ? DMDUP_VERTICAL : DMDUP_HORIZONTAL);
     }
 
     const CFeatureAvailability& availability_;

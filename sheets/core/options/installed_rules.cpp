@@ -128,9 +128,11 @@ void FixFinishing(const MODEL_BINDING& binding, const INSTALLED_OPTION* finisher
     const auto stapleOf = [](const STAPLE_RECORD& row) { return StapleCodeFromType(row.staple.type); };
     const auto binOf = [](const BIN_RECORD& row) { return FinishingCodeFromType(row.bin); };
 
-    if (!has(OptionValue::PunchUnit) || !makes(dm.pdPunchCode, QueryAll<PUNCH_SUMMARY>(binding, finisher->key), punchOf))
+    if (!has(OptionValue::PunchUnit) ||
+        !makes(dm.pdPunchCode, QueryAll<PUNCH_SUMMARY>(binding, finisher->key), punchOf))
         dm.pdPunchCode = 0;
-    if (!has(OptionValue::Stapler) || !makes(dm.pdStapleCode, QueryAll<STAPLE_RECORD>(binding, finisher->key), stapleOf))
+    if (!has(OptionValue::Stapler) ||
+        !makes(dm.pdStapleCode, QueryAll<STAPLE_RECORD>(binding, finisher->key), stapleOf))
         dm.pdStapleCode = 0;
     if (!finisher ||
         !makes(dm.pdFinishingCode, QueryAll<BIN_RECORD>(binding, ModelInfo::Finishers, finisher->key), binOf))

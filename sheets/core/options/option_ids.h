@@ -18,7 +18,7 @@ enum class Feature : std::uint16_t {
     Rotate180 = 7,
     Collate = 8,
     OutputOrder = 9, ///< pdTwoSidedMode
-    Booklet = 10, ///< The five layouts each have the options 0 and their own `LayoutMode`.
+    Booklet = 10,    ///< The five layouts each have the options 0 and their own `LayoutMode`.
     Nup = 11,
     FitToPaper = 12,
     Zoom = 13,
@@ -123,9 +123,8 @@ constexpr int kAsInstalled = 0;
 /// The value of an option or a setting as an argument: any integer or enumerator converts to it.
 struct AnyValue {
     template <class T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
-    constexpr AnyValue(T value) : number(static_cast<int>(value))
-    {}
+    requires std::is_integral_v<T> || std::is_enum_v<T>
+    constexpr AnyValue(T value) : number(static_cast<int>(value)) {}
 
     friend constexpr bool operator==(AnyValue, AnyValue) = default;
 

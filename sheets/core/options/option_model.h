@@ -19,7 +19,8 @@ struct PosterTileLimits {
     int down;
 };
 
-/// Starts empty; `BuildOptionModel` makes one that is ready for use. What is forbidden is what the last `Resolve` found.
+/// Starts empty; `BuildOptionModel` makes one that is ready for use. What is forbidden is what the last `Resolve`
+/// found.
 class COptionModel {
 public:
     /// The capability words and dmFields of `dm` decide for good which features and settings are available.

@@ -129,9 +129,7 @@ private:
     void FollowReplacement(Feature id)
     {
         switch (id) {
-        case Feature::PaperSize:
-            dm_.dmPaperWidth = dm_.dmPaperLength = 0;
-            return RefreshPaperSize(binding_, dm_);
+        case Feature::PaperSize: dm_.dmPaperWidth = dm_.dmPaperLength = 0; return RefreshPaperSize(binding_, dm_);
         case Feature::MediaType: return Propagate(Setting::MediaType);
         case Feature::PaperSource: return Propagate(Setting::PaperSource);
         case Feature::Cover1Media: return Propagate(Setting::Cover1PrintAndMedia);
