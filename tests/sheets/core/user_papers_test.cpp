@@ -96,7 +96,8 @@ TEST_CASE_FIXTURE(PaperFolder, "once the ids are used up the gaps are filled, an
     CHECK(list.Papers().back().id == 457);
 
     CUserPaperList full;
-    while (full.GetCount() < 0x8000 && full.Add({})) {}
+    while (full.GetCount() < 0x8000 && full.Add({})) {
+    }
     CHECK(full.GetCount() == 0x7FFF - 456);
 }
 

@@ -1,0 +1,126 @@
+// The exports through which the other libraries get valid settings, model tables and capability lists.
+#include "common/guard.h"
+#include "common/printer.h"
+#include "common/sheets_api.h"
+#include "sheets/core/capabilities.h"
+#include "sheets/core/model_info_query.h"
+#include "sheets/core/options/build_model.h"
+#include "sheets/core/revision/revise.h"
+#include "sheets/core/revision/validate.h"
+
+namespace kt::sheets {
+namespace {
+
+constexpr DWORD kOutOfMemory = ERROR_NOT_ENOUGH_MEMORY;
+
+/// Its private part may still be blank or foreign, but it is large enough to be worked on.
+bool HasDriverSizes(const DEVMODEW* dm)
+{
+    return dm && dm->dmSize == sizeof(DEVMODEW) && dm->dmDriverExtra == sizeof(PRIVATE_DEVMODE);
+}
+
+/// Stored settings may be from another model or version. The option model must see what this one offers.
+void PrepareMerge(const MODEL_BINDING& binding, DRIVER_DEVMODE& in, DRIVER_DEVMODE& out)
+{
+    DRIVER_DEVMODE fresh = BlankDevmode();
+    CallModelReviseDevmode(binding, nullptr, fresh, ReviseType::Defaults);
+    out.pdCapsA = fresh.pdCapsA;
+    out.pdCapsB = fresh.pdCapsB;
+    out.pdCapsC = fresh.pdCapsC;
+    out.pdCapsReserved = fresh.pdCapsReserved;
+    out.pdCapsD = fresh.pdCapsD;
+    in.pdLayoutResolution = out.pdLayoutResolution = fresh.pdLayoutResolution;
+    TerminateTexts(in);
+    TerminateTexts(out);
+}
+
+DWORD Revise(HANDLE printer, const MODEL_BINDING& binding, DRIVER_DEVMODE* in, DRIVER_DEVMODE& out, ReviseType type)
+{
+    CInstalledOptions options(printer, binding);
+    CFeatureAvailability availability(binding, options);
+    REVISE_CONTEXT context{printer, binding, &availability};
+    if (type == ReviseType::Defaults) return ReviseDevmodeCore(context, nullptr, out, type);
+
+    PrepareMerge(binding, *in, out);
+    const CUserPaperList userPapers(binding);
+    const auto optionModel = BuildOptionModel(availability, &userPapers, out);
+    context.optionModel = optionModel.get();
+    context.userPapers = &userPapers;
+    context.portName = GetPrinterPortName(printer);
+    return ReviseDevmodeCore(context, in, out, type);
+}
+
+DWORD Enumerate(const ListRequest& request, PrinterInfoList list)
+{
+    switch (list) {
+    case PrinterInfoList::Papers: return EnumPaperInfo(request);
+    case PrinterInfoList::MediaTypes: return EnumMediaTypeInfo(request);
+    case PrinterInfoList::Bins: return EnumBinInfo(request);
+    case PrinterInfoList::Resolutions: return EnumResolutionInfo(request);
+    case PrinterInfoList::Capabilities: return GetCapabilityRecord(request);
+    case PrinterInfoList::PagesPerSheet: return EnumNupInfo(request);
+    case PrinterInfoList::ReadyPapers: return EnumMediaReadyInfo(request);
+    case PrinterInfoList::DeviceFontInfo:
+        return uiGetMyPrinterInfo(request.printer, request.data, ModelInfo::DeviceFonts, kAllItems,
+                                  ModeOf<DEVICE_FONT_SUPPORT>(ModelInfo::DeviceFonts), request.buffer, &request.bytes,
+                                  &request.count);
+    }
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+
+} // namespace
+} // namespace kt::sheets
+
+namespace kt {
+
+using namespace sheets;
+
+extern "C" DWORD WINAPI uiReviseDevmodeEx(HANDLE printer, const MODEL_DATA* data, DEVMODEW* in, DEVMODEW* out,
+                                          ReviseType type)
+{
+    return Guarded(kOutOfMemory, [&]() -> DWORD {
+        const CModelInfoQuery model(printer, data);
+        if (!model.IsLoaded()) return ERROR_DLL_NOT_FOUND;
+        if (type != ReviseType::Defaults && type != ReviseType::Revise) return ERROR_NOT_SUPPORTED;
+        if (!HasDriverSizes(out) || (type == ReviseType::Revise && !HasDriverSizes(in))) return ERROR_INVALID_PARAMETER;
+        return Revise(printer, model.Binding(), static_cast<DRIVER_DEVMODE*>(in), *static_cast<DRIVER_DEVMODE*>(out),
+                      type);
+    });
+}
+
+extern "C" DWORD WINAPI uiGetMyPrinterInfo(HANDLE printer, const MODEL_DATA* data, ModelInfo info, int16_t item,
+                                           DWORD mode, void* buffer, DWORD* bytes, DWORD* count)
+{
+    return Guarded(kOutOfMemory,
+                   [&] { return CModelInfoQuery(printer, data).Binding()(info, item, mode, buffer, bytes, count); });
+}
+
+extern "C" DWORD WINAPI uiEnumMyPrinterInfo(HANDLE printer, const MODEL_DATA* data, PrinterInfoList list, void* buffer,
+                                            DWORD* bytes, DWORD* count)
+{
+    if (!bytes || !count) return ERROR_INVALID_PARAMETER;
+    *count = 0;
+    if (!buffer) *bytes = 0;
+    if (!data) return ERROR_INVALID_DATA;
+    return Guarded(kOutOfMemory, [&] { return Enumerate({printer, data, buffer, *bytes, *count}, list); });
+}
+
+extern "C" COptionModel* WINAPI BuildAllKinsoku(HANDLE printer, const MODEL_BINDING* binding, const DEVMODEW* dm,
+                                                int* reserved)
+{
+    if (!printer || !binding || !HasDriverSizes(dm)) return nullptr;
+    if (reserved) *reserved = 0;
+    return Guarded(nullptr, [&] {
+        CInstalledOptions options(printer, *binding);
+        CFeatureAvailability availability(*binding, options);
+        const CUserPaperList userPapers(*binding);
+        return BuildOptionModel(availability, &userPapers, *static_cast<const DRIVER_DEVMODE*>(dm)).release();
+    });
+}
+
+extern "C" void WINAPI DeleteAllKinsoku(COptionModel* model)
+{
+    delete model;
+}
+
+} // namespace kt
