@@ -111,6 +111,15 @@ DWORD WINAPI uiEnumMyPrinterInfo(HANDLE printer, const MODEL_DATA* data, Printer
 sheets::COptionModel* WINAPI BuildAllKinsoku(HANDLE printer, const MODEL_BINDING* binding, const DEVMODEW* dm,
                                              int* reserved);
 void WINAPI DeleteAllKinsoku(sheets::COptionModel* model);
+
+/// Called before and after a job, with the settings that hold its department code.
+BOOL WINAPI uiGetDeptCode(const MODEL_BINDING* binding, DEVMODEW* dm);
+BOOL WINAPI uiSetDeptCode(const MODEL_BINDING* binding, DEVMODEW* dm);
+
+/// Called at the first page and at the end of a job that the pre-print check refused. When the first answers TRUE, the
+/// job's pages are dropped quietly; otherwise the application sees it fail.
+BOOL WINAPI uiPreCheckCancelJob(const MODEL_DATA* data, DWORD* cookie, DWORD stage);
+BOOL WINAPI uiPostCheckCancelJob(const MODEL_DATA* data, DWORD* cookie, DWORD stage);
 }
 
 } // namespace kt

@@ -2,16 +2,12 @@
 #pragma once
 
 #include "common/devmode.h"
-#include "common/handles.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace kt::render {
-
-/// An operating system version as DocumentState::osVersion holds it.
-inline constexpr uint32_t kWindows2000 = 0x50000;
 
 /// The previous page's settings and the 2-sided run that it belongs to.
 struct SheetState {
@@ -34,12 +30,6 @@ struct SideTracking {
     DRIVER_DEVMODE sheet{}; ///< The settings of the last side that was finished.
 };
 
-/// The interface library's part in a job that the pre-print check refused.
-struct CancelCheck {
-    Library module;
-    DWORD cookie = 0;
-};
-
 /// Colour settings that the pre-print check changed. They outlast a ResetDC with the application's own.
 struct ColorOverride {
     DWORD icmMethod;
@@ -56,7 +46,7 @@ struct DocumentState {
     DWORD spoolerJobId = 0;
     DWORD jobNumber = 0;     ///< The spooler's id, until a recorded job takes a number for its files.
     bool docStarted = false; ///< DrvStartDoc has run on this DC.
-    uint32_t osVersion = 0;  ///< Major version in the high word, minor in the low.
+    DWORD osVersion = 0;     ///< The major version, as NtMajorVersion gives it.
     bool printToFile = false;
     bool firstPageOnly = false; ///< The job makes an overlay of its first page and needs no other.
 
@@ -65,7 +55,7 @@ struct DocumentState {
     SheetState sheet;
     SideTracking sideTracking;
 
-    CancelCheck cancelCheck;
+    DWORD cancelCookie = 0; ///< What the interface library keeps about a job that the pre-print check refused.
     std::optional<ColorOverride> colorOverride;
 };
 

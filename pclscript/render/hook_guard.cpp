@@ -1,5 +1,7 @@
 #include "pclscript/render/hook_guard.h"
 
+#include "common/os_version.h"
+
 namespace kt::render {
 
 Road RoadOf(const PDEV& pdev)

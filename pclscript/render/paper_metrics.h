@@ -1,9 +1,11 @@
-// Paper sizes and margins, and what the device calls its papers.
+// Paper sizes and margins, and what the device calls its papers and their sources.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/model_query.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace kt::render {
 
@@ -25,5 +27,16 @@ PAPER_METRICS GetPaperMetrics(const PDEV& pdev, int paper, int orientation, int 
 
 /// The device code of the paper that GetPaperMetrics describes.
 uint16_t GetPaperCode(const PDEV& pdev, int paper);
+
+/// The record of one of the printer's own sources or else of a tray in an optional unit.
+template <class Record>
+std::optional<Record> QuerySourceOrTray(const ModelSource auto& model, int source)
+{
+    const auto record = QueryOne<Record>(model, ModelInfo::Sources, source);
+    return record ? record : QueryOne<Record>(model, ModelInfo::OptionalTrays, source);
+}
+
+/// The installed sources that take both the paper and the media type.
+std::vector<int16_t> BuildPaperSourceList(const PDEV& pdev, int paper, int media);
 
 } // namespace kt::render

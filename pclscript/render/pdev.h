@@ -6,9 +6,9 @@
 #include "common/devmode.h"
 #include "common/driver_modules.h"
 #include "common/flags.h"
+#include "common/font_substitutions.h"
 #include "pclscript/job/document_state.h"
 #include "pclscript/render/engine_objects.h"
-#include "pclscript/render/font_tables.h"
 #include "pclscript/render/paper_metrics.h"
 #include "pclscript/render/raster/band_state.h"
 #include "pclscript/render/render_params.h"
@@ -123,7 +123,7 @@ struct PDEV : Pinned {
 
     // Fonts.
     DeviceFontFlags deviceFontFlags{};
-    std::vector<RESIDENT_FONT_ENTRY> residentFonts;
+    std::vector<DEVICE_FONT_RECORD> residentFonts;
     std::vector<FontSubstitution> fontSubstitutions;
 
     // The drawing surface: a device surface, or in raster mode the banding bitmap.

@@ -1,8 +1,8 @@
 // How this model wants its pages rendered: device options, grey conversion, halftoning and band depth.
 #pragma once
 
-#include "common/flags.h"
-#include "platform/win32.h"
+#include "common/devmode.h"
+#include "common/model_info.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +61,9 @@ struct GrayWeights {
     int blue = 27;
 };
 
+/// The model's weights, with those that it leaves out derived from the others in the usual proportions.
+GrayWeights CompleteGrayWeights(GrayWeights given);
+
 /// Fills in the device options, grey weights, threshold matrix, tone curve and hook control for the PDEV's settings.
 void LoadRenderParams(PDEV& pdev);
 
@@ -74,6 +77,12 @@ int GetBandDepth(const PDEV& pdev);
 bool HasRasterTextFlag(const PDEV& pdev);
 
 RenderMode RenderModeOf(const PDEV& pdev);
+
+/// The id of the resolution that the settings name or, when they name none, of the standard one.
+int ResolutionKindOrStandard(const DRIVER_DEVMODE& dm);
+
+/// The model's row for the resolution that the settings name; all zero when there is none.
+RESOLUTION_RECORD ResolutionOf(const PDEV& pdev);
 
 /// Whether the settings ask for the raster road. The model may still refuse it.
 bool IsRasterWished(const PDEV& pdev);

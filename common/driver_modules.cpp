@@ -1,0 +1,80 @@
+#include "common/driver_modules.h"
+
+#include "common/devmode_copy.h"
+#include "common/library.h"
+
+namespace kt {
+namespace {
+
+constexpr short kFallbackResolution = 600;
+
+bool Revise(const DriverModules& modules, DEVMODEW* in, DRIVER_DEVMODE& out, ReviseType type)
+{
+    if (!modules.modelData) return false;
+    if (!modules.interfaceModule) {
+        if (out.dmPrintQuality <= 0) out.dmPrintQuality = kFallbackResolution;
+        out.dmScale = 100;
+        return false;
+    }
+    auto* revise = FindExport<decltype(uiReviseDevmodeEx)>(modules.interfaceModule, "uiReviseDevmodeEx");
+    return revise && revise(modules.printer, modules.modelData.get(), in, &out, type) == ERROR_SUCCESS;
+}
+
+} // namespace
+
+DWORD DriverModules::operator()(ModelInfo info, int16_t item, DWORD mode, void* buffer, DWORD* size, DWORD* count) const
+{
+    auto* query = FindExport<decltype(uiGetMyPrinterInfo)>(interfaceModule, "uiGetMyPrinterInfo");
+    return query ? query(printer, modelData.get(), info, item, mode, buffer, size, count) : ERROR_PROC_NOT_FOUND;
+}
+
+DWORD DriverModules::Enumerate(PrinterInfoList list, void* buffer, DWORD* size, DWORD* count) const
+{
+    auto* enumerate = FindExport<decltype(uiEnumMyPrinterInfo)>(interfaceModule, "uiEnumMyPrinterInfo");
+    if (!enumerate || !modelModule) return ERROR_PROC_NOT_FOUND;
+    return enumerate(printer, modelData.get(), list, buffer, size, count);
+}
+
+DriverModules BindDriverModules(HANDLE printer)
+{
+    DriverModules modules{printer};
+    if (!printer) return modules;
+    modules.modelData = LoadModelData(printer);
+    modules.interfaceModule = LoadDriverModule(printer, modules.modelData.get(), DriverModule::Interface);
+    modules.modelModule = LoadDriverModule(printer, modules.modelData.get(), DriverModule::Model);
+    return modules;
+}
+
+bool QueryDefaultDevmode(const DriverModules& modules, DRIVER_DEVMODE& out, const wchar_t* deviceName)
+{
+    out = BlankDevmode();
+    SetField(out.dmDeviceName, TextOrEmpty(deviceName));
+    return Revise(modules, nullptr, out, ReviseType::Defaults);
+}
+
+bool ReviseDevmodeWithModel(const DriverModules& modules, DRIVER_DEVMODE& settings, const DEVMODEW* source)
+{
+    if (!source) return true;
+    DRIVER_DEVMODE wanted = settings;
+    return CopyDevmodeWithSpecVersion(*source, wanted) > 0u && Revise(modules, &wanted, settings, ReviseType::Revise);
+}
+
+WORD DevmodeSpecVersionOf(const DEVMODEW& devmode)
+{
+    switch (devmode.dmSize) {
+    case kDevmodeSize351: return 0x320;
+    case kDevmodeSize400: return 0x400;
+    case sizeof(DEVMODEW): return kSpecVersion;
+    default: return devmode.dmSpecVersion;
+    }
+}
+
+std::optional<size_t> CopyDevmodeWithSpecVersion(const DEVMODEW& source, DEVMODEW& target)
+{
+    const WORD version = DevmodeSpecVersionOf(target);
+    if (version == 0 || DevmodeSpecVersionOf(source) == 0) return std::nullopt;
+    target.dmSpecVersion = version;
+    return CopyDevmodeAdapting(source, target);
+}
+
+} // namespace kt

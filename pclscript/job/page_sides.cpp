@@ -1,0 +1,121 @@
+#include "pclscript/job/page_sides.h"
+
+#include "common/job_flags.h"
+#include "pclscript/job/device_commands.h"
+#include "pclscript/job/job_settings.h"
+
+namespace kt::render {
+namespace {
+
+bool IsSameSheetSettings(const DRIVER_DEVMODE& a, const DRIVER_DEVMODE& b)
+{
+    return a.dmOrientation == b.dmOrientation && a.dmDefaultSource == b.dmDefaultSource &&
+           a.pdFinishingCode == b.pdFinishingCode && a.dmMediaType == b.dmMediaType &&
+           GetOutputPaperId(a) == GetOutputPaperId(b);
+}
+
+/// Whether `pages` make up whole sets of repeated copies.
+bool FillsCopySets(const DRIVER_DEVMODE& dm, uint32_t pages)
+{
+    return AreCopiesRepeated(dm) && dm.pdSidesPerCopy != 0 && pages % dm.pdSidesPerCopy == 0;
+}
+
+bool IsOnFront(const PDEV& pdev)
+{
+    return pdev.document.sideTracking.side % 2 == 1;
+}
+
+void WriteEmptySide(PDEV& pdev)
+{
+    WriteCommand(pdev, kCmdPageBegin);
+    WriteCommand(pdev, kCmdPageEnd);
+    pdev.document.sideTracking.side = 1;
+}
+
+bool IsRotated180(const DRIVER_DEVMODE& dm)
+{
+    return Has(dm.pdCapsA, CapsA::Rotate180) && Has(dm.pdCapsD, CapsD::Rotate180) && dm.pdFeature7 == 1;
+}
+
+bool HasOrientation(const DRIVER_DEVMODE& dm, int orientation)
+{
+    return (dm.dmFields & DM_ORIENTATION) && dm.dmOrientation == orientation;
+}
+
+/// Whether the margin takes from the right or bottom edge of the page rather than from the left or top. The first
+/// page of a run decides where the binding is; turning the sheet or the page moves it to the opposite edge.
+bool IsMarginOnFarEdge(const DRIVER_DEVMODE& dm, const SheetState& sheet, uint32_t page)
+{
+    if (page == sheet.runStartPage) return true;
+
+    const bool back = page % 2 == 0;
+    bool farEdge = back == sheet.runRotated;
+    if (dm.dmDuplex == DMDUP_HORIZONTAL) {
+        const bool landscapeRun = sheet.runOrientation != DMORIENT_PORTRAIT;
+        if (HasOrientation(dm, DMORIENT_LANDSCAPE) != landscapeRun) farEdge = !farEdge;
+    }
+    return farEdge != IsRotated180(dm);
+}
+
+} // namespace
+
+bool IsCopySetStart(const PDEV& pdev)
+{
+    const uint32_t pagesBefore = pdev.document.streamPageCount - 1;
+    return AreCopiesRepeated(pdev.devmode) ? FillsCopySets(pdev.devmode, pagesBefore) : pagesBefore == 0;
+}
+
+bool IsCopySetEnd(const PDEV& pdev)
+{
+    return FillsCopySets(pdev.devmode, pdev.document.streamPageCount);
+}
+
+void TrackSidesAtPageStart(PDEV& pdev)
+{
+    if (!IsTwoSided(pdev.devmode)) return;
+    SideTracking& sides = pdev.document.sideTracking;
+    sides.side = IsCopySetStart(pdev) ? 1 : sides.side + 1;
+    if (!IsOnFront(pdev) && !IsSameSheetSettings(pdev.devmode, sides.sheet)) WriteEmptySide(pdev);
+}
+
+void TrackSidesAtPageEnd(PDEV& pdev)
+{
+    if (!IsTwoSided(pdev.devmode)) return;
+    pdev.document.sideTracking.sheet = pdev.devmode;
+    if (IsCopySetEnd(pdev) && IsOnFront(pdev)) WriteEmptySide(pdev);
+}
+
+void TrackSidesAtJobEnd(PDEV& pdev)
+{
+    if (IsTwoSided(pdev.devmode) && !AreCopiesRepeated(pdev.devmode) && IsOnFront(pdev)) WriteEmptySide(pdev);
+}
+
+void BeginDuplexRun(PDEV& pdev)
+{
+    const DRIVER_DEVMODE& dm = pdev.devmode;
+    const bool hasMargin = dm.dmDuplex != DMDUP_SIMPLEX && Has(dm.pdCapsA, CapsA::BindingMargin) &&
+                           Has(dm.pdMarginFlags, MarginFlags::BindingMargin);
+    SheetState& sheet = pdev.document.sheet;
+    sheet.duplex = dm.dmDuplex;
+    sheet.bindingMargin = hasMargin ? dm.pdBindingMargin : 0;
+    sheet.runOrientation = dm.dmOrientation;
+    sheet.runRotated = IsRotated180(dm);
+    sheet.runStartPage = pdev.document.pageCount;
+}
+
+RECTL WithoutBindingMargin(RECTL bounds, const PDEV& pdev)
+{
+    const DRIVER_DEVMODE& dm = pdev.devmode;
+    const SheetState& sheet = pdev.document.sheet;
+    if (!IsTwoSided(dm) || sheet.bindingMargin <= 0 || dm.pdLayoutResolution <= 0) return bounds;
+
+    const LONG margin = sheet.bindingMargin * dm.dmPrintQuality / dm.pdLayoutResolution;
+    const bool atSide = HasOrientation(dm, dm.dmDuplex == DMDUP_HORIZONTAL ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+    if (IsMarginOnFarEdge(dm, sheet, pdev.document.pageCount))
+        (atSide ? bounds.right : bounds.bottom) -= margin;
+    else
+        (atSide ? bounds.left : bounds.top) += margin;
+    return bounds;
+}
+
+} // namespace kt::render

@@ -1,0 +1,15 @@
+// What the user and the printer have to say before the first page of a job goes out.
+#pragma once
+
+namespace kt::render {
+
+struct PDEV;
+
+/// Asks for the job information that the settings leave to print time, and puts the answers into the PDEV's DEVMODE.
+/// False when the user cancelled or could not be asked.
+bool RunJobInfoPrompts(PDEV& pdev);
+
+/// The pre-print check. False when the job is not to be printed.
+bool CheckBeforePrint(PDEV& pdev);
+
+} // namespace kt::render

@@ -1,0 +1,16 @@
+// What we tell the engine about the device when it enables a PDEV.
+#pragma once
+
+#include "pclscript/render/pdev.h"
+
+namespace kt::render {
+
+GDIINFO MakeGdiInfo(const PDEV& pdev);
+
+/// The default palette of the PDEV's surface; null when the engine cannot make it.
+EnginePalette CreateDevicePalette(PDEV& pdev);
+
+/// Refers to the PDEV's palette, which must exist.
+DEVINFO MakeDevInfo(const PDEV& pdev);
+
+} // namespace kt::render
