@@ -21,4 +21,17 @@ inline bool IsVistaOrLater()
     return NtMajorVersion() >= kWindowsVista;
 }
 
+/// The classes of system that preset files record.
+enum class OsClass : DWORD { Windows9x = 0x20000, WindowsNt4 = 0x80000, Windows2000 = 0x100000, Other = 0x400000 };
+
+inline OsClass GetOsClass()
+{
+    OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof version};
+    GetVersionExW(&version);
+    const bool nt = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    if (version.dwMajorVersion == kWindowsNt4) return nt ? OsClass::WindowsNt4 : OsClass::Windows9x;
+    const bool first2000 = nt && version.dwMajorVersion == kWindows2000 && version.dwMinorVersion == 0;
+    return first2000 ? OsClass::Windows2000 : OsClass::Other;
+}
+
 } // namespace kt

@@ -39,6 +39,8 @@ public:
 
     /// A template of either format, valid until the next `Rebuild`; null when the module has no such dialog.
     const DLGTEMPLATE* LoadDialog(UINT id) const;
+    /// Whether `LoadDialog` gives a copy of the reader's own, and not the module's read-only resource.
+    bool HasCachedDialog(UINT id) const { return Cached().dialogs.contains(id); }
     /// Empty when there is no such string.
     String LoadString(UINT id) const;
     /// The same, cut to fit a field and terminated.

@@ -85,6 +85,13 @@ std::wstring GetUserDataFolder()
     return (folder.empty() ? UsualProfileFolder(version) + L"\\Application Data" : folder) + L'\\';
 }
 
+std::wstring GetMyDocumentsPath()
+{
+    if (std::wstring folder = ShellFolder(CSIDL_PERSONAL); !folder.empty()) return folder;
+    const DWORD version = NtMajorVersion();
+    return version == 0 ? L"" : UsualProfileFolder(version) + L"\\My Documents\\";
+}
+
 std::wstring ResolveUserDataFolder(const MODEL_BINDING& binding)
 {
     std::wstring folder = GetUserDataFolder();

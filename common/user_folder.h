@@ -16,4 +16,7 @@ std::wstring GetUserDataFolder();
 /// that the model does not give are left out. Empty when the path would not fit MAX_PATH. The folder may not exist yet.
 std::wstring ResolveUserDataFolder(const MODEL_BINDING& binding);
 
+/// Where file dialogs start.
+std::wstring GetMyDocumentsPath();
+
 } // namespace kt

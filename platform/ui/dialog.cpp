@@ -26,14 +26,6 @@ Dialog* Dialog::FromHandle(HWND window)
     return window ? static_cast<Dialog*>(GetPropW(window, kDialogProperty)) : nullptr;
 }
 
-std::vector<Window> Dialog::Items() const
-{
-    std::vector<Window> items;
-    for (HWND item = GetWindow(handle_, GW_CHILD); item; item = GetWindow(item, GW_HWNDNEXT))
-        items.emplace_back(item);
-    return items;
-}
-
 void Dialog::ShowItems(std::initializer_list<int> ids, bool shown) const
 {
     for (const int id : ids)

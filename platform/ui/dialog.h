@@ -33,8 +33,6 @@ public:
 
     /// A control that needs no member, such as a label.
     Window Item(int id) const { return GetDlgItem(handle_, id); }
-    /// The dialog's controls, in tab order.
-    std::vector<Window> Items() const;
     void ShowItems(std::initializer_list<int> ids, bool shown) const;
     void EnableItems(std::initializer_list<int> ids, bool enabled) const;
     /// Converts dialog units.

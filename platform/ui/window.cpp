@@ -22,6 +22,14 @@ LRESULT Window::DeliverQuietly(const Message& message) const
     return result;
 }
 
+std::vector<Window> Window::Children() const
+{
+    std::vector<Window> children;
+    for (HWND child = GetWindow(handle_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.emplace_back(child);
+    return children;
+}
+
 std::wstring Window::Text() const
 {
     std::wstring text(GetWindowTextLengthW(handle_), L'\0');

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace kt::ui {
 
@@ -50,6 +51,8 @@ public:
     explicit operator bool() const { return handle_ != nullptr; }
     int Id() const { return GetDlgCtrlID(handle_); }
     Window Parent() const { return GetParent(handle_); }
+    /// For a dialog, its controls in tab order.
+    std::vector<Window> Children() const;
 
     /// Sends a message; the parameters may be numbers, enumerators, handles or pointers.
     template <class W = int, class L = int>

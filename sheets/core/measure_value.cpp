@@ -37,13 +37,6 @@ std::wstring FormatLength(double length, std::wstring_view format, std::wstring_
                                 separator);
 }
 
-std::wstring WindowText(HWND window)
-{
-    std::wstring text(GetWindowTextLengthW(window), L'\0');
-    text.resize(GetWindowTextW(window, text.data(), text.size() + 1));
-    return text;
-}
-
 } // namespace
 
 std::wstring GetLocaleDecimalSeparator()
@@ -159,18 +152,15 @@ void CMeasureValue::Parse(std::wstring_view text, bool metric)
     SetValue(ParseDecimal(DelocalizeDecimalPoint(text, separator_)), metric);
 }
 
-bool CMeasureValue::ShowInWindow(HWND window, bool metric) const
+bool CMeasureValue::ShowInWindow(ui::Window window, bool metric) const
 {
-    const std::wstring text = metric ? FormatMillimeters() : FormatInches();
-    if (!window || text == WindowText(window)) return false;
-    SetWindowTextW(window, text.c_str());
-    return true;
+    return window.SetText(metric ? FormatMillimeters() : FormatInches());
 }
 
-bool CMeasureValue::ReadFromWindow(HWND window, bool metric)
+bool CMeasureValue::ReadFromWindow(ui::Window window, bool metric)
 {
     if (!window) return false;
-    Parse(WindowText(window), metric);
+    Parse(window.Text(), metric);
     return true;
 }
 

@@ -1,7 +1,7 @@
 // Lengths as the user types them and as the settings store them.
 #pragma once
 
-#include "platform/win32.h"
+#include "platform/ui/window.h"
 
 #include <cstdint>
 #include <string>
@@ -66,9 +66,9 @@ public:
     /// Takes the value from a text with the user's decimal separator.
     void Parse(std::wstring_view text, bool metric);
 
-    /// False when there is no window or it already shows the value.
-    bool ShowInWindow(HWND window, bool metric) const;
-    bool ReadFromWindow(HWND window, bool metric);
+    /// False when there is no window or it already shows the value. No change handler of the edit runs.
+    bool ShowInWindow(ui::Window window, bool metric) const;
+    bool ReadFromWindow(ui::Window window, bool metric);
 
 private:
     double millimeters_ = 0;

@@ -1,0 +1,3 @@
+#include "sheets/framework/status_monitor.h"
+
+void kt::sheets::LaunchStatusMonitor(ui::Window, const SHEET_CONTEXT&) {}

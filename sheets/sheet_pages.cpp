@@ -1,0 +1,35 @@
+// The pages of the two property sheets, and the export that adds them.
+#include "common/guard.h"
+#include "sheets/framework/sheet_entry.h"
+
+namespace kt::sheets {
+namespace {
+
+/// Paper and layout, copies, job type, quality, watermark and overlay, saved settings, driver information.
+std::vector<PageEntry> DocumentPages()
+{
+    return {
+    };
+}
+
+/// Paper per tray, installed options.
+std::vector<PageEntry> DevicePages()
+{
+    return {
+    };
+}
+
+} // namespace
+
+extern "C" BOOL WINAPI MFCPropPage(PROPPAGE_REQUEST* request)
+{
+    return request && Guarded(false, [&] {
+        switch (request->dwSheetKind) {
+        case SheetKind::Document: return AddSheetPages(*request, DocumentPages());
+        case SheetKind::Device: return AddSheetPages(*request, DevicePages());
+        default: return false;
+        }
+    });
+}
+
+} // namespace kt::sheets
