@@ -8,15 +8,13 @@ namespace {
 /// Paper and layout, copies, job type, quality, watermark and overlay, saved settings, driver information.
 std::vector<PageEntry> DocumentPages()
 {
-    return {
-    };
+    return {};
 }
 
 /// Paper per tray, installed options.
 std::vector<PageEntry> DevicePages()
 {
-    return {
-    };
+    return {};
 }
 
 } // namespace
@@ -24,12 +22,12 @@ std::vector<PageEntry> DevicePages()
 extern "C" BOOL WINAPI MFCPropPage(PROPPAGE_REQUEST* request)
 {
     return request && Guarded(false, [&] {
-        switch (request->dwSheetKind) {
-        case SheetKind::Document: return AddSheetPages(*request, DocumentPages());
-        case SheetKind::Device: return AddSheetPages(*request, DevicePages());
-        default: return false;
-        }
-    });
+               switch (request->dwSheetKind) {
+               case SheetKind::Document: return AddSheetPages(*request, DocumentPages());
+               case SheetKind::Device: return AddSheetPages(*request, DevicePages());
+               default: return false;
+               }
+           });
 }
 
 } // namespace kt::sheets

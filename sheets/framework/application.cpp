@@ -13,7 +13,8 @@ CUiApplication application;
 
 void CUiApplication::ShowErrorOnce(ui::Window parent, std::wstring_view key, bool once)
 {
-    const bool known = std::ranges::any_of(reported_, [&](const auto& other) { return EqualsIgnoringCase(key, other); });
+    const bool known =
+        std::ranges::any_of(reported_, [&](const auto& other) { return EqualsIgnoringCase(key, other); });
     if (!known) reported_.emplace_back(key);
     if (known && once) return;
     MessageBoxW(parent.Handle(), LoadText(IDS_MISSING_LIBRARY).c_str(), LoadText(IDS_MISSING_LIBRARY_CAPTION).c_str(),

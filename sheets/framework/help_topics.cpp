@@ -80,11 +80,11 @@ constexpr ControlTopic kControlTopics[] = {
     {1021, 1023, 530}, // unit
     // Options
     {1111, 1112, 531}, // kind of 2-sided printing
-    {511, 512, 532}, // collation
-    {513, 513, 533}, // check before printing
-    {514, 514, 534}, // blank pages
-    {515, 515, 535}, // journal
-    {516, 516, 536}, // 2-sided option
+    {511, 512, 532},   // collation
+    {513, 513, 533},   // check before printing
+    {514, 514, 534},   // blank pages
+    {515, 515, 535},   // journal
+    {516, 516, 536},   // 2-sided option
     // Copies and finishing
     {161, 164, 537}, // copies
     {165, 165, 538}, // collate

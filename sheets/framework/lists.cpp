@@ -133,7 +133,10 @@ void CIconComboBox::DrawContent(const DRAWITEMSTRUCT& item) const
     const bool disabled = item.itemState & ODS_DISABLED;
     const bool selected = item.itemState & ODS_SELECTED;
     const RECT background = Shrunk(item.rcItem, 1);
-    FillRect(item.hDC, &background, GetSysColorBrush(disabled ? COLOR_MENU : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    FillRect(item.hDC, &background,
+             GetSysColorBrush(disabled   ? COLOR_MENU
+                              : selected ? COLOR_HIGHLIGHT
+                                         : COLOR_WINDOW));
     if (item.itemID >= items_.size()) return;
 
     const COMBO_ITEM& entry = items_[item.itemID];

@@ -109,7 +109,8 @@ ui::Reply CPropPage::OnMessage(const ui::Message& message)
         if (message.wParam == IDOK || message.wParam == IDCANCEL) return {};
         break;
     case WM_NOTIFY:
-        if (const auto& header = message.Data<NMHDR>(); header.hwndFrom == handle_ || header.hwndFrom == Sheet().Handle()) {
+        if (const auto& header = message.Data<NMHDR>();
+            header.hwndFrom == handle_ || header.hwndFrom == Sheet().Handle()) {
             if (const ui::Reply reply = OnSheetNotification(header.code)) return reply;
         }
         break;
@@ -161,7 +162,8 @@ bool CPropPage::OnApply()
 void CPropPage::OnOK()
 {
     AcceptSettings(context_);
-    context_.pfnComPropSheet(context_.hComPropSheet, CPSFUNC_SET_RESULT, reinterpret_cast<LPARAM>(pageHandle_), CPSUI_OK);
+    context_.pfnComPropSheet(context_.hComPropSheet, CPSFUNC_SET_RESULT, reinterpret_cast<LPARAM>(pageHandle_),
+                             CPSUI_OK);
 }
 
 void CPropPage::OnEdited()
@@ -257,6 +259,7 @@ void CPreviewPage::OnContextMenu(ui::Window window, POINT onScreen)
 
 UINT CALLBACK PropPageCallback(HWND, UINT message, PROPSHEETPAGEW* description)
 {
-    if (message == PSPCB_RELEASE) kt::Guarded([&] { delete reinterpret_cast<kt::sheets::CPropPage*>(description->lParam); });
+    if (message == PSPCB_RELEASE)
+        kt::Guarded([&] { delete reinterpret_cast<kt::sheets::CPropPage*>(description->lParam); });
     return TRUE;
 }

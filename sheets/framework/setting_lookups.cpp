@@ -49,8 +49,9 @@ UINT GetDuplexIconId(const DRIVER_DEVMODE& dm, int16_t duplex, bool withMargin)
          {IDI_LANDSCAPE_SIMPLEX, IDI_LANDSCAPE_LONG_EDGE_MARGIN, IDI_LANDSCAPE_SHORT_EDGE_MARGIN}},
     };
     if (duplex < DMDUP_SIMPLEX || duplex > DMDUP_HORIZONTAL) return IDI_PORTRAIT_SIMPLEX;
-    const bool turned = dm.pdLayoutMode == LayoutMode::Booklet ||
-                        (dm.pdLayoutMode == LayoutMode::Nup && (dm.pdNupPages == 2 || dm.pdNupPages == 6 || dm.pdNupPages == 8));
+    const bool turned =
+        dm.pdLayoutMode == LayoutMode::Booklet ||
+        (dm.pdLayoutMode == LayoutMode::Nup && (dm.pdNupPages == 2 || dm.pdNupPages == 6 || dm.pdNupPages == 8));
     const bool landscape = (dm.dmOrientation != DMORIENT_PORTRAIT) != turned;
     return kIcons[landscape][withMargin][duplex - DMDUP_SIMPLEX];
 }
@@ -64,7 +65,8 @@ bool IsOneBitRasterMode(const SHEET_CONTEXT& context)
 
 bool IsOneBitRasterModeRestricted(const SHEET_CONTEXT& context)
 {
-    return IsOneBitRasterMode(context) && Has(RenderFlagsOf(context.binding, context.dmWorking), RenderFlags::SolidText);
+    return IsOneBitRasterMode(context) &&
+           Has(RenderFlagsOf(context.binding, context.dmWorking), RenderFlags::SolidText);
 }
 
 int GetPunchHoleCount(const MODEL_BINDING& binding, const CInstalledOptions& options, const DRIVER_DEVMODE& dm,
@@ -89,8 +91,9 @@ int GetPunchHoleCount(const MODEL_BINDING& binding, const CInstalledOptions& opt
 
 std::wstring GetPaperListText(const SHEET_CONTEXT& context, int16_t paper)
 {
-    return LocalizeDecimalPoint(FormatPaperNameWithSize(CurrentRcb(), context.binding, context.pUserPapers.get(), paper),
-                                GetLocaleDecimalSeparator());
+    return LocalizeDecimalPoint(
+        FormatPaperNameWithSize(CurrentRcb(), context.binding, context.pUserPapers.get(), paper),
+        GetLocaleDecimalSeparator());
 }
 
 void FillOutputPaperCombo(const ui::ItemList& list, const SHEET_CONTEXT& context, const DRIVER_DEVMODE& dm,
@@ -107,7 +110,8 @@ void FillOutputPaperCombo(const ui::ItemList& list, const SHEET_CONTEXT& context
         if (!IsOutputPaperAllowed(binding, context.pUserPapers.get(), dm, paper.value, duplexMode1, duplexMode2) ||
             PaperExceedsMaximum(binding, paper.value))
             continue;
-        if (const std::wstring text = GetPaperListText(context, paper.value); !text.empty()) list.Add(text, paper.value);
+        if (const std::wstring text = GetPaperListText(context, paper.value); !text.empty())
+            list.Add(text, paper.value);
     }
 }
 

@@ -81,8 +81,8 @@ SHEET_CONTEXT::SHEET_CONTEXT(const PROPPAGE_REQUEST& request)
       pfnComPropSheet(request.pfnComPropSheet), hComPropSheet(request.hComPropSheet), pdmOut(request.pdmResult),
       szPrinterName(TextOrEmpty(request.pszPrinterName)), szPortName(TextOrEmpty(request.pszPortName)),
       modelData(LoadModelData(hPrinter)),
-      modelLibrary(LoadDriverModule(hPrinter, modelData.get(), DriverModule::Model)),
-      binding{modelLibrary.get(), modelData.get()},
+      modelLibrary(LoadDriverModule(hPrinter, modelData.get(), DriverModule::Model)), binding{modelLibrary.get(),
+                                                                                              modelData.get()},
       hResource(LoadDriverModule(hPrinter, modelData.get(), DriverModule::Resources)), resources(hResource.get())
 {
     resources.Rcb().Update();

@@ -11,7 +11,8 @@ namespace {
 void WithdrawPages(const std::shared_ptr<SHEET_CONTEXT>& context, std::span<const HANDLE> pages)
 {
     for (const HANDLE page : pages | std::views::reverse)
-        context->pfnComPropSheet(context->hComPropSheet, CPSFUNC_DELETE_HCOMPROPSHEET, reinterpret_cast<LPARAM>(page), 0);
+        context->pfnComPropSheet(context->hComPropSheet, CPSFUNC_DELETE_HCOMPROPSHEET, reinterpret_cast<LPARAM>(page),
+                                 0);
     if (context.use_count() == 1) return;
 
     // The sheet holds on to a page. Then the library has to stay, and the page must write nothing to the caller.

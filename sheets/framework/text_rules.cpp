@@ -49,7 +49,8 @@ bool IsCharAllowed(wchar_t character, bool password, const EDIT_RESTRICTION& res
 {
     if (!restriction.IsRestricted()) return true;
     if (password && ByteLength(character) > 1) return false;
-    return (restriction.Allows(InputFlags::AnyButInvalid) && kInvalidCharacters.find(character) == std::wstring::npos) ||
+    return (restriction.Allows(InputFlags::AnyButInvalid) &&
+            kInvalidCharacters.find(character) == std::wstring::npos) ||
            (restriction.Allows(InputFlags::Digits) && IsAsciiDigit(character)) ||
            (restriction.Allows(InputFlags::Letters) && IsAsciiLetter(character)) ||
            (restriction.Allows(InputFlags::AllowedList) && restriction.allowed.find(character) != std::wstring::npos);
