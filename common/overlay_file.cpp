@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "common/files.h"
+#include "common/metafile.h"
 #include "common/strings.h"
 
 namespace kt {
@@ -18,18 +19,6 @@ bool IsDeviceName(std::wstring_view name)
     };
     if (name.size() == 4 && name[3] >= L'1' && name[3] <= L'9') return isOneOf(name.substr(0, 3), {L"COM", L"LPT"});
     return isOneOf(name, {L"CON", L"PRN", L"AUX", L"NUL"});
-}
-
-/// Whether the records follow each other to the end of the bytes, or to the record that ends the metafile.
-bool HasWholeRecords(ByteReader metafile)
-{
-    while (!metafile.AtEnd()) {
-        const auto record = metafile.Read<EMR>();
-        if (record.nSize < sizeof record) return false;
-        metafile.Skip(record.nSize - sizeof record);
-        if (record.iType == EMR_EOF) break;
-    }
-    return metafile.Ok();
 }
 
 } // namespace
@@ -57,14 +46,9 @@ std::optional<Overlay> ReadOverlayFile(const std::wstring& path)
 
     ByteReader file(*contents);
     const auto header = file.Read<OVERLAY_FILE_HEADER>();
-    const ByteReader metafile = file.At(header.headerSize).Take(header.metafileSize);
-    if (!IsOverlayFileHeader(header) || !HasWholeRecords(metafile)) return std::nullopt;
+    if (!IsOverlayFileHeader(header)) return std::nullopt;
 
-    // GDI believes the size in the metafile's own header.
-    const auto claimed = metafile.At(offsetof(ENHMETAHEADER, nBytes)).U32();
-    if (claimed == 0 || claimed > metafile.Left()) return std::nullopt;
-
-    OwnedMetafile page(SetEnhMetaFileBits(metafile.Left(), metafile.Rest().data()));
+    OwnedMetafile page = MetafileFromBytes(file.At(header.headerSize).Span(header.metafileSize));
     if (!page) return std::nullopt;
     return Overlay{header, std::move(page)};
 }

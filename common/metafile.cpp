@@ -1,0 +1,19 @@
+#include "common/metafile.h"
+
+#include "common/byte_reader.h"
+
+namespace kt {
+
+OwnedMetafile MetafileFromBytes(ByteSpan bytes)
+{
+    ByteReader whole(bytes);
+    ByteReader records = whole.Take(whole.At(offsetof(ENHMETAHEADER, nBytes)).U32());
+    for (EMR record{}; record.iType != EMR_EOF;) {
+        record = records.Read<EMR>();
+        if (record.nSize < sizeof record) return nullptr;
+        records.Skip(record.nSize - sizeof record);
+    }
+    return OwnedMetafile(records.Ok() ? SetEnhMetaFileBits(bytes.size(), bytes.data()) : nullptr);
+}
+
+} // namespace kt
