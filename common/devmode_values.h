@@ -180,4 +180,12 @@ enum class ColorMode : uint16_t { Unset, Monochrome, Color, Automatic };
 
 enum class ColorMatching : uint16_t { Driver = 0, System = 3 };
 
+/// The render modes that we treat in a way of their own. A model may have others.
+enum class RenderMode : uint16_t {
+    Halftone = 1,
+    LineArt = 2,
+    FineHalftone = 7,
+    Threshold = 8, ///< Black or white by the second quality slider.
+};
+
 } // namespace kt

@@ -45,14 +45,6 @@ struct DitherMatrix {
     explicit operator bool() const { return !thresholds.empty(); }
 };
 
-/// The render modes that we treat in a way of their own. A model may have others.
-enum class RenderMode : uint16_t {
-    Halftone = 1,
-    LineArt = 2,
-    FineHalftone = 7,
-    Threshold = 8, ///< Black or white by the second quality slider.
-};
-
 using ToneCurve = std::array<uint8_t, 256>;
 
 struct GrayWeights {

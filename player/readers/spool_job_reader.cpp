@@ -11,7 +11,7 @@ std::unique_ptr<CSpoolJobReader> CreateSpoolJobReader(SystemKind system, const D
     if (system == SystemKind::Unsupported) return nullptr;
     if (system == SystemKind::Windows9x) return std::make_unique<CEmfSpoolReader9x>(request, spoolFolder);
 
-    // On NT 4.0 the driver runs in the kernel and records nothing itself, whatever the request says.
+    // On NT 4.0 it is always the spooler that has recorded the job, whatever the request says.
     JobFiles files(spoolFolder, request.jobNumber);
     if (system != SystemKind::Nt4 && Has(request.flags, DespoolFlags::DriverFormat))
         return std::make_unique<CDriverSpoolReader>(std::move(files));
