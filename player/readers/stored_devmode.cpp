@@ -2,6 +2,8 @@
 
 #include "common/devmode_copy.h"
 
+#include <optional>
+
 namespace kt::player {
 namespace {
 
