@@ -47,6 +47,11 @@ ANSI_DEVMODE HalfSize()
     return dm;
 }
 
+BOOL WINAPI RefuseWrite(HANDLE, const void*, DWORD, DWORD*, OVERLAPPED*)
+{
+    return FALSE;
+}
+
 struct Overlays : PlayBack {
     bool Make(std::string_view name, DespoolFlags flags = {}, int ink = kOverlayInk)
     {
@@ -171,7 +176,7 @@ TEST_CASE_FIXTURE(Overlays, "an overlay that exists survives a failed write, and
     const Bytes old = *ReadWholeFile(Path(L"Form"));
     const NameDialogUser user;
     {
-        const host::Redirection fullDisk("WriteFile", static_cast<decltype(&WriteFile)>([](auto...) -> BOOL { return FALSE; }));
+        const host::Redirection fullDisk("WriteFile", RefuseWrite);
         CHECK_FALSE(Make("Form", {}, 1));
     }
 

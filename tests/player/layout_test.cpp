@@ -196,7 +196,7 @@ TEST_CASE("a two-sided copy is filled up to whole sheets, counting those that a 
     CHECK_FALSE(Job(letter, 2)->NeedsFiller());
     CHECK(Job({letter, a4})->NeedsFiller());
     CHECK_FALSE(Job({letter, a4, a4})->NeedsFiller());
-    CHECK_FALSE(Job({letter}, true)->NeedsFiller());
+    CHECK_FALSE(Job(std::vector{letter}, true)->NeedsFiller());
 
     const Job byPrinter(With(letter, [](auto& dm) { dm.pdHostCollate = 0; }), 3);
     CHECK_FALSE(byPrinter->NeedsFiller());

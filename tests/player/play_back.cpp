@@ -29,11 +29,6 @@ Bytes Answer(const ScriptedModel& model, ModelInfo info, int16_t item, DWORD mod
     return answer;
 }
 
-const ANSI_DEVMODE& Whole(const DEVMODEA* dm)
-{
-    return *static_cast<const ANSI_DEVMODE*>(dm);
-}
-
 } // namespace
 
 extern "C" __declspec(dllexport) DWORD WINAPI
@@ -47,47 +42,66 @@ extern "C" __declspec(dllexport) DWORD WINAPI
     return ERROR_SUCCESS;
 }
 
-PlayBack::PlayBack() : player_(host::LoadHosted(DriverFile(kPlayerLibrary)))
-{
-    current_ = this;
-    const auto redirect = [&]<class Function>(const char* name, Function*, std::type_identity_t<Function>* ours) {
-        redirections_.emplace_back(name, ours);
-    };
+/// What the library calls in place of GDI's printing functions.
+struct PlayBack::Printer {
+    static inline PlayBack* test = nullptr;
+    static inline ANSI_DEVMODE settings{};
 
-    redirect("CreateDCA", CreateDCA, [](auto, auto, auto, const DEVMODEA* dm) {
-        current_->dm_ = Whole(dm);
-        return current_->Called("CreateDC") ? CreateCompatibleDC(nullptr) : nullptr;
-    });
-    redirect("ResetDCA", ResetDCA, [](HDC dc, const DEVMODEA* dm) {
-        current_->dm_ = Whole(dm);
+    static bool Called(const std::string& name)
+    {
+        test->calls += (test->calls.empty() ? "" : " ") + name;
+        return name != test->failing;
+    }
+
+    static HDC WINAPI Create(LPCSTR, LPCSTR, LPCSTR, const ANSI_DEVMODE* dm)
+    {
+        settings = *dm;
+        return Called("CreateDC") ? CreateCompatibleDC(nullptr) : nullptr;
+    }
+
+    static HDC WINAPI Reset(HDC dc, const ANSI_DEVMODE* dm)
+    {
+        settings = *dm;
         SetGraphicsMode(dc, GM_COMPATIBLE);
-        return current_->Called("ResetDC") ? dc : nullptr;
-    });
-    redirect("StartDocA", StartDocA, [](HDC, const DOCINFOA* info) {
-        current_->document = info->lpszDocName;
-        current_->output = TextOrEmpty(info->lpszOutput);
-        return current_->Called("StartDoc") ? kJobId : 0;
-    });
-    redirect("StartPage", StartPage, [](HDC dc) -> int {
-        const bool upright = current_->dm_.dmOrientation == DMORIENT_PORTRAIT;
-        current_->sides.push_back({Sheet(upright ? SIZE{2450, 3200} : SIZE{3200, 2450}), current_->dm_});
-        SelectObject(dc, current_->sides.back().Bitmap());
-        return current_->failing != "StartPage";
-    });
-    redirect("EndPage", EndPage, [](HDC) -> int { return current_->failing != "EndPage"; });
-    redirect("EndDoc", EndDoc, [](HDC) -> int { return current_->Called("EndDoc"); });
-    redirect("AbortDoc", AbortDoc, [](HDC) -> int { return current_->Called("AbortDoc"); });
-    redirect("DeleteDC", DeleteDC, [](HDC dc) -> BOOL { return current_->Called("DeleteDC") && DeleteDC(dc); });
-    redirect("GetDeviceCaps", GetDeviceCaps, [](HDC dc, int index) {
+        return Called("ResetDC") ? dc : nullptr;
+    }
+
+    static int WINAPI Start(HDC, const DOCINFOA* info)
+    {
+        test->document = info->lpszDocName;
+        test->output = TextOrEmpty(info->lpszOutput);
+        return Called("StartDoc") ? kJobId : 0;
+    }
+
+    static int WINAPI StartSide(HDC dc)
+    {
+        const bool upright = settings.dmOrientation == DMORIENT_PORTRAIT;
+        test->sides.push_back({Sheet(upright ? SIZE{2450, 3200} : SIZE{3200, 2450}), settings});
+        SelectObject(dc, test->sides.back().Bitmap());
+        return test->failing != "StartPage";
+    }
+
+    static int WINAPI EndSide(HDC) { return test->failing != "EndPage"; }
+    static int WINAPI End(HDC) { return Called("EndDoc"); }
+    static int WINAPI Abort(HDC) { return Called("AbortDoc"); }
+    static BOOL WINAPI Delete(HDC dc) { return Called("DeleteDC") && DeleteDC(dc); }
+
+    static int WINAPI Caps(HDC dc, int index)
+    {
         return index == LOGPIXELSX || index == LOGPIXELSY ? kDpi : GetDeviceCaps(dc, index);
-    });
+    }
+
+    host::Redirection redirections[9] = {{"CreateDCA", Create},    {"ResetDCA", Reset},  {"StartDocA", Start},
+                                         {"StartPage", StartSide}, {"EndPage", EndSide}, {"EndDoc", End},
+                                         {"AbortDoc", Abort},      {"DeleteDC", Delete}, {"GetDeviceCaps", Caps}};
+};
+
+PlayBack::PlayBack() : player_(host::LoadHosted(DriverFile(kPlayerLibrary))), printer_(std::make_unique<Printer>())
+{
+    Printer::test = this;
 }
 
-bool PlayBack::Called(const std::string& name)
-{
-    calls += (calls.empty() ? "" : " ") + name;
-    return name != failing;
-}
+PlayBack::~PlayBack() = default;
 
 bool PlayBack::Print(DespoolFlags flags)
 {

@@ -6,8 +6,6 @@
 #include "tests/player/sheet.h"
 #include "tests/support/message_boxes.h"
 
-#include <list>
-
 namespace kt::test {
 
 /// A model that knows only Letter, whose printable area at 300 dpi is 2450 x 3200.
@@ -24,6 +22,7 @@ public:
     };
 
     PlayBack();
+    ~PlayBack();
 
     /// Plays the job that has been written. What an earlier call printed is forgotten.
     bool Print(DespoolFlags flags = {});
@@ -44,13 +43,10 @@ public:
     static constexpr int kJobId = 77;
 
 private:
-    bool Called(const std::string& name);
-
-    static inline PlayBack* current_ = nullptr;
+    struct Printer;
 
     Library player_;
-    std::list<host::Redirection> redirections_;
-    ANSI_DEVMODE dm_{};
+    std::unique_ptr<Printer> printer_;
 };
 
 } // namespace kt::test

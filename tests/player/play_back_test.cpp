@@ -18,6 +18,19 @@ bool IsNear(const RECT& box, const RECT& expected)
                      std::abs(box.right - expected.right), std::abs(box.bottom - expected.bottom)}) <= kRounding;
 }
 
+std::string fontEvents;
+
+HANDLE WINAPI AddFont(const char* image, DWORD size, void*, DWORD*)
+{
+    return &fontEvents.append(image, size);
+}
+
+BOOL WINAPI RemoveFont(HANDLE font)
+{
+    if (font == &fontEvents) fontEvents += " removed";
+    return TRUE;
+}
+
 } // namespace
 
 TEST_CASE_FIXTURE(PlayBack, "five pages 4-up make two framed sides, and no page reaches into its neighbour's cell")
@@ -187,23 +200,14 @@ TEST_CASE_FIXTURE(PlayBack, "a job that prints to a file leaves its slot ready f
 
 TEST_CASE_FIXTURE(PlayBack, "a job's fonts are installed while it prints, and deleted with it")
 {
-    static std::string events;
-    const host::Redirection add("AddFontMemResourceEx", static_cast<decltype(&AddFontMemResourceEx)>(
-                                                            [](void* image, DWORD size, void*, DWORD*) -> HANDLE {
-                                                                events.append(static_cast<char*>(image), size);
-                                                                return &events;
-                                                            }));
-    const host::Redirection remove("RemoveFontMemResourceEx",
-                                   static_cast<decltype(&RemoveFontMemResourceEx)>([](HANDLE) -> BOOL {
-                                       events += " removed";
-                                       return TRUE;
-                                   }));
+    const host::Redirection add("AddFontMemResourceEx", AddFont);
+    const host::Redirection remove("RemoveFontMemResourceEx", RemoveFont);
     job.Write(LetterPage(), 1);
     ReplaceWholeFile(job.files.FontTablePath(), Joined({BytesOf(JOB_FONT_RECORD{7}), BytesOf(JOB_FONT_RECORD{0xAB}), Bytes(9)}));
     ReplaceWholeFile(job.files.Folder() + L"\\F_000000AB.TMP", TextBytes("font"));
 
     CHECK(Print());
-    CHECK(events == "font removed");
+    CHECK(fontEvents == "font removed");
     CHECK(job.IsGone());
 }
 
