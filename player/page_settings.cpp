@@ -19,7 +19,8 @@ WATERMARK_RECORD StoredWatermark(const ANSI_DEVMODE& dm)
     // The older record begins with the name and ends before the frame.
     constexpr size_t kStart = offsetof(WATERMARK_RECORD, name);
     WATERMARK_RECORD record{};
-    std::memcpy(reinterpret_cast<uint8_t*>(&record) + kStart, &dm.pdWatermark, offsetof(WATERMARK_RECORD, frame) - kStart);
+    std::memcpy(reinterpret_cast<uint8_t*>(&record) + kStart, &dm.pdWatermark,
+                offsetof(WATERMARK_RECORD, frame) - kStart);
     return record;
 }
 

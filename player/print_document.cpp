@@ -42,8 +42,9 @@ bool PrintDocument::Start(const RecordedJob& job, const DESPOOL_REQUEST& request
         output = ToAnsi(claim_->temporaryFile);
     }
 
-    const DOCINFOA document{
-        .cbSize = sizeof document, .lpszDocName = job.document.c_str(), .lpszOutput = claim_ ? output.c_str() : nullptr};
+    const DOCINFOA document{.cbSize = sizeof document,
+                            .lpszDocName = job.document.c_str(),
+                            .lpszOutput = claim_ ? output.c_str() : nullptr};
     const int jobId = StartDocA(Dc(), &document);
     open_ = jobId > 0;
     if (!open_ || (claim_ && !slots_.Assign(*claim_, jobId))) return false;

@@ -58,7 +58,8 @@ std::optional<SIZE> PrintableArea(const MODEL_BINDING& model, const Paper& paper
     if (const auto listed = paper.id != 0 ? QueryOne<PAPER_RECORD>(model, paper.id) : std::nullopt) {
         const PAPER_GEOMETRY& geometry = upright ? listed->portrait : listed->landscape;
         const SIZE listedDots{geometry.sizeDots.width, geometry.sizeDots.length};
-        dots = Rescaled(paper.HasOwnSize() ? Rescaled(ownSize, base, kTenthsOfMmPerInch) : listedDots, resolution, base);
+        dots =
+            Rescaled(paper.HasOwnSize() ? Rescaled(ownSize, base, kTenthsOfMmPerInch) : listedDots, resolution, base);
         margins = geometry.margins;
     } else if (const auto custom = QueryOne<CUSTOM_PAPER_RECORD>(model, ModelInfo::CustomPaper)) {
         dots = Rescaled(ownSize, resolution, kTenthsOfMmPerInch);

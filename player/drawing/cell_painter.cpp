@@ -51,7 +51,8 @@ int LineBase(const ANSI_DEVMODE& sheet)
 /// Answers whether the job goes on without the overlay.
 bool ReportUnreadableOverlay(const ANSI_DEVMODE& dm)
 {
-    const JobMessage message = HasCurrentPrivatePart(dm) ? JobMessage::PrintWithoutOverlay : JobMessage::OverlayUnreadable;
+    const JobMessage message =
+        HasCurrentPrivatePart(dm) ? JobMessage::PrintWithoutOverlay : JobMessage::OverlayUnreadable;
     return ShowJobMessage(message, FieldText(dm.pdOverlayFileName)) != IDNO;
 }
 
@@ -89,8 +90,8 @@ bool CellPainter::PrintCell(HDC dc, const Cell& cell)
 
     // Windows 9x has no world transforms.
     const PageTurn turn = system_ == SystemKind::Windows9x ? PageTurn::None : TurnOf(layout, page);
-    const CellPlacement placement =
-        PlacePageCell(layout, {*pageArea, *sheetArea, page.dmOrientation, turn, traits_.bookletKeepsSize}, cell.position);
+    const CellPlacement placement = PlacePageCell(
+        layout, {*pageArea, *sheetArea, page.dmOrientation, turn, traits_.bookletKeepsSize}, cell.position);
     if (placement.scale <= 0) return Fail(JobMessage::PrintFailed);
 
     const PlayOptions options{.system = system_,
@@ -99,17 +100,22 @@ bool CellPainter::PrintCell(HDC dc, const Cell& cell)
                               .fontDpi = page.dmPrintQuality,
                               .halftone = turn != PageTurn::None && GetDeviceCaps(dc, BITSPIXEL) == 1 &&
                                           RenderMode(page.pdRenderMode) != RenderMode::LineArt};
-    {
-        const SavedDc unturned(dc);
-        const RECT drawing = ApplyCellRotation(dc, placement.cell, turn);
-        const Canvas canvas{dc, cell, page, placement, drawing, {0, 0, sheetArea->cx, sheetArea->cy}, options};
+    const Canvas canvas{dc, cell, page, placement, turn, {0, 0, sheetArea->cx, sheetArea->cy}, options};
 
-        if (!Decorate(canvas, Layer::Behind)) return false;
-        PlayPageMetafile(dc, cell.metafile, drawing, layout.IsPoster() ? nullptr : &placement.cell, options);
-        if (!Decorate(canvas, Layer::InFront)) return false;
-    }
+    if (!Decorate(canvas, Layer::Behind)) return false;
+    DrawPage(canvas);
+    if (!Decorate(canvas, Layer::InFront)) return false;
     if (layout.framed && layout.pagesPerSide > 1) DrawNupFrame(dc, placement.frame);
     return true;
+}
+
+// A page that does not play to its end is printed as far as it goes.
+void CellPainter::DrawPage(const Canvas& canvas)
+{
+    const SavedDc unturned(canvas.dc);
+    const RECT& cell = canvas.placement.cell;
+    PlayPageMetafile(canvas.dc, canvas.cell.metafile, ApplyCellRotation(canvas.dc, cell, canvas.turn),
+                     canvas.cell.group.Layout().IsPoster() ? nullptr : &cell, canvas.options);
 }
 
 bool CellPainter::Decorate(const Canvas& canvas, Layer layer)
@@ -143,7 +149,8 @@ bool CellPainter::DrawOverlay(const Canvas& canvas, Layer layer)
     const LayoutMode mode = group.Layout().mode;
     const bool sheetWide =
         Has(traits_.overlay, OverlaySupport::CoversSheet) && (mode == LayoutMode::None || mode == LayoutMode::Zoom);
-    RECT area = sheetWide ? canvas.printable : canvas.drawing;
+    const SavedDc unturned(canvas.dc);
+    RECT area = sheetWide ? canvas.printable : ApplyCellRotation(canvas.dc, canvas.placement.cell, canvas.turn);
 
     if (sheetWide || (HasCurrentPrivatePart(dm) && Has(traits_.overlay, OverlaySupport::SizedFromOwnPaper))) {
         const OVERLAY_FILE_HEADER& header = overlay->header;
@@ -154,7 +161,8 @@ bool CellPainter::DrawOverlay(const Canvas& canvas, Layer layer)
             area.bottom = area.top + size->cy * scale / 100;
         }
     }
-    PlayPageMetafile(canvas.dc, overlay->page.get(), area, sheetWide ? nullptr : &canvas.placement.cell, canvas.options);
+    PlayPageMetafile(canvas.dc, overlay->page.get(), area, sheetWide ? nullptr : &canvas.placement.cell,
+                     canvas.options);
     return true;
 }
 
@@ -172,7 +180,8 @@ void CellPainter::DrawWatermark(const Canvas& canvas, Layer layer) const
         Has(traits_.watermark, WatermarkSupport::IgnoresZoom) && group.Layout().mode == LayoutMode::Zoom;
     const Confinement confinement(canvas.dc, sheetWide ? nullptr : &canvas.placement.cell);
     PaintWatermark(canvas.dc, watermark,
-                   {.area = sheetWide ? canvas.printable : canvas.drawing,
+                   {.area = sheetWide ? canvas.printable : canvas.placement.cell,
+                    .turn = canvas.turn,
                     .scale = sheetWide ? 100 : canvas.placement.watermarkScale,
                     .offsetsInTenthsOfMm = Has(dm.pdWatermarkFlags, WatermarkFlags::PositionInTenthsOfMm),
                     .sixteenBitGdi = system_ == SystemKind::Windows9x});

@@ -25,17 +25,18 @@ public:
     bool PrintCell(HDC dc, const Cell& cell);
 
 private:
-    /// A cell that has been placed, in a DC that has been turned to suit it.
+    /// A cell that has been placed on its sheet.
     struct Canvas {
         HDC dc;
         const Cell& cell;
         const ANSI_DEVMODE& page;
         CellPlacement placement;
-        RECT drawing;   ///< The cell in the DC's space.
+        PageTurn turn;
         RECT printable; ///< The whole sheet. Only layouts that turn no page use it.
         PlayOptions options;
     };
 
+    static void DrawPage(const Canvas& canvas);
     bool Decorate(const Canvas& canvas, Layer layer);
     bool DrawOverlay(const Canvas& canvas, Layer layer);
     void DrawWatermark(const Canvas& canvas, Layer layer) const;

@@ -113,11 +113,12 @@ bool HalftoneDib(const EmfRecord& record, const EMRSTRETCHDIBITS& dib)
 
     // Played as a record, so that GDI checks the picture against the record's size.
     return HalftoneThenCopy(record.dc, to, [&](HDC memory) {
-        EmfRecord{memory, record.objects, record.objectCount, record.head}.PlayChanged<EMRSTRETCHDIBITS>([&](auto& copy) {
-            copy.xDest = to.Origin().x;
-            copy.yDest = to.Origin().y;
-            copy.dwRop = SRCCOPY;
-        });
+        EmfRecord{memory, record.objects, record.objectCount, record.head}.PlayChanged<EMRSTRETCHDIBITS>(
+            [&](auto& copy) {
+                copy.xDest = to.Origin().x;
+                copy.yDest = to.Origin().y;
+                copy.dwRop = SRCCOPY;
+            });
     });
 }
 

@@ -132,9 +132,7 @@ void RecordFilter::Filter(const EmfRecord& record)
 {
     state_.Track(record);
     switch (record.Type()) {
-    case EMR_SAVEDC:
-        saved_.push_back(state_);
-        return record.Play();
+    case EMR_SAVEDC: saved_.push_back(state_); return record.Play();
     case EMR_RESTOREDC: return RestoreState(record);
     case EMR_SELECTOBJECT: return SelectObject(record);
     default: return options_.system == SystemKind::Windows9x ? FilterEmfRecord9x(record) : FilterEmfRecordNt(record);

@@ -46,7 +46,9 @@ bool WidenRectangle(std::span<POINTS> points, LONG least)
     if (points.size() != 4 && !closed) return false;
 
     // Two opposite corners decide the other two, which come in either order.
-    const auto otherCorners = [&] { return std::pair(POINTS{points[0].x, points[2].y}, POINTS{points[2].x, points[0].y}); };
+    const auto otherCorners = [&] {
+        return std::pair(POINTS{points[0].x, points[2].y}, POINTS{points[2].x, points[0].y});
+    };
     const auto [below, beside] = otherCorners();
     const bool downFirst = same(points[1], below) && same(points[3], beside);
     if (!downFirst && !(same(points[1], beside) && same(points[3], below))) return false;

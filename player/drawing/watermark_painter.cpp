@@ -23,6 +23,15 @@ struct TextSpace {
     }
 };
 
+LONG AngleOf(PageTurn turn)
+{
+    switch (turn) {
+    case PageTurn::Left: return 900;
+    case PageTurn::Right: return 2700;
+    default: return 0;
+    }
+}
+
 POINT CentreOf(HDC dc, const WATERMARK_RECORD& watermark, const WatermarkPlace& place)
 {
     constexpr int kTenthsOfMmPerInch = 254;
@@ -31,17 +40,26 @@ POINT CentreOf(HDC dc, const WATERMARK_RECORD& watermark, const WatermarkPlace& 
                                                         : (to - from) * offset / 100;
         return LONG((from + to) / 2 + shift);
     };
-    return {centre(place.area.left, place.area.right, watermark.x, GetDeviceCaps(dc, LOGPIXELSX)),
-            centre(place.area.top, place.area.bottom, watermark.y, GetDeviceCaps(dc, LOGPIXELSY))};
+
+    // The offsets turn with the page.
+    int64_t right = watermark.x;
+    int64_t down = watermark.y;
+    if (place.turn == PageTurn::Left) right = std::exchange(down, -right);
+    if (place.turn == PageTurn::Right) down = std::exchange(right, -down);
+    return {centre(place.area.left, place.area.right, right, GetDeviceCaps(dc, LOGPIXELSX)),
+            centre(place.area.top, place.area.bottom, down, GetDeviceCaps(dc, LOGPIXELSY))};
 }
 
-OwnedFont CreateWatermarkFont(HDC dc, const WATERMARK_RECORD& watermark, int scale)
+/// `turn` is in tenths of a degree, as the font's own angles are.
+OwnedFont CreateWatermarkFont(HDC dc, const WATERMARK_RECORD& watermark, int scale, LONG turn)
 {
     constexpr int kPointsPerInch = 72;
     LOGFONTA font = watermark.font;
     Terminate(font.lfFaceName);
     font.lfHeight = -MulDiv(watermark.points, scale * GetDeviceCaps(dc, LOGPIXELSY), kPointsPerInch * 100);
     font.lfWidth = 0;
+    font.lfEscapement += turn;
+    font.lfOrientation += turn;
     return OwnedFont(CreateFontIndirectA(&font));
 }
 
@@ -137,7 +155,8 @@ void PaintWatermark(HDC dc, const WATERMARK_RECORD& watermark, const WatermarkPl
     // Outlines and frames get one dot for every twelve points.
     const int penWidth = std::max<int64_t>(int64_t(watermark.points) * place.scale / (12 * 100), 1);
     const OwnedPen pen(CreatePen(PS_SOLID, penWidth, watermark.colour));
-    const OwnedFont font = CreateWatermarkFont(dc, watermark, place.scale);
+    const LONG turn = AngleOf(place.turn);
+    const OwnedFont font = CreateWatermarkFont(dc, watermark, place.scale, turn);
 
     const SavedDc saved(dc);
     SelectObject(dc, pen.get());
@@ -148,7 +167,8 @@ void PaintWatermark(HDC dc, const WATERMARK_RECORD& watermark, const WatermarkPl
 
     // Plain text knows no raster operation, so it becomes a path to show the page through it.
     const bool asPath = HasAny(watermark.flags, WatermarkStyle::Outline | WatermarkStyle::SeeThrough);
-    const TextSpace space{CentreOf(dc, watermark, place), watermark.font.lfEscapement * std::numbers::pi / 1800};
+    const TextSpace space{CentreOf(dc, watermark, place),
+                          (double(watermark.font.lfEscapement) + turn) * std::numbers::pi / 1800};
     if (asPath) BeginPath(dc);
     const SIZE size = DrawWatermarkText(dc, FieldText(watermark.text), space, place);
     if (asPath) EndPath(dc);

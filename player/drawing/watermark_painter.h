@@ -1,12 +1,13 @@
 // Draws the text and the frame of a watermark.
 #pragma once
 
-#include "common/watermark.h"
+#include "common/devmode.h"
 
 namespace kt::player {
 
 struct WatermarkPlace {
     RECT area;                ///< The page, from whose centre the watermark's offsets count.
+    PageTurn turn;            ///< How the page lies there. The watermark is turned with it.
     int scale;                ///< Percent
     bool offsetsInTenthsOfMm; ///< In place of percent of the page.
     bool sixteenBitGdi;       ///< Such a GDI cannot draw a very long text in one piece.

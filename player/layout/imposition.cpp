@@ -86,7 +86,8 @@ Imposition ComputeImposition(const SheetLayout& layout, uint32_t pageCount, bool
     else
         imposition.cells = ImposeSingly(layout, pageCount);
 
-    std::ranges::replace_if(imposition.cells, [=](uint32_t page) { return page > pageCount; }, kBlankCell);
+    std::ranges::replace_if(
+        imposition.cells, [=](uint32_t page) { return page > pageCount; }, kBlankCell);
     if (layout.reverse) ReverseSides(imposition);
     return imposition;
 }

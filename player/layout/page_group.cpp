@@ -97,13 +97,15 @@ int CPageGroup::CoverSideCount(Cover cover) const
 CPageGroup::Tray CPageGroup::TrayOf(Cover cover) const
 {
     const ANSI_DEVMODE& dm = FirstPage();
-    return cover == Cover::Front ? Tray{dm.pdCover1Source, dm.pdCover1Media} : Tray{dm.pdCover2Source, dm.pdCover2Media};
+    return cover == Cover::Front ? Tray{dm.pdCover1Source, dm.pdCover1Media}
+                                 : Tray{dm.pdCover2Source, dm.pdCover2Media};
 }
 
 bool CPageGroup::IsOnFirstSheet(size_t side) const
 {
     if (side != 1) return side == 0;
-    return IsTwoSided(FirstPage()) && (layout_.SharesSheets() || SamePaper(Page(sides_.cells[0]), Page(sides_.cells[1])));
+    return IsTwoSided(FirstPage()) &&
+           (layout_.SharesSheets() || SamePaper(Page(sides_.cells[0]), Page(sides_.cells[1])));
 }
 
 bool CPageGroup::IsOnLastSheet(size_t side) const

@@ -43,8 +43,11 @@ SIZE PageAsTurned(const PlacementInput& input)
 
 POINT CellCentre(SIZE sheet, Grid grid, int position)
 {
-    const auto centre = [](LONG length, int cells, int cell) { return length / cells * (cell + 1) - length / 2 / cells; };
-    return {centre(sheet.cx, grid.columns, position % grid.columns), centre(sheet.cy, grid.rows, position / grid.columns)};
+    const auto centre = [](LONG length, int cells, int cell) {
+        return length / cells * (cell + 1) - length / 2 / cells;
+    };
+    return {centre(sheet.cx, grid.columns, position % grid.columns),
+            centre(sheet.cy, grid.rows, position / grid.columns)};
 }
 
 RECT GridBox(SIZE sheet, Grid grid, int position)

@@ -15,8 +15,8 @@ struct PlacementInput {
 };
 
 struct CellPlacement {
-    RECT cell;  ///< What the page covers. For a poster that reaches beyond the sheet.
-    RECT frame; ///< The box of the N-up grid.
+    RECT cell;       ///< What the page covers. For a poster that reaches beyond the sheet.
+    RECT frame;      ///< The box of the N-up grid.
     int scale = 100; ///< Percent, for the page and its overlay.
     int watermarkScale = 100;
 };

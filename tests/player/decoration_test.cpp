@@ -117,7 +117,8 @@ TEST_CASE_FIXTURE(Overlays, "making an overlay prints nothing, and later jobs sh
 TEST_CASE_FIXTURE(Overlays, "under zoom an overlay shrinks with the page, unless the model has it cover the sheet")
 {
     REQUIRE(Make("Form"));
-    for (const auto& [support, corner] : {std::pair(OverlaySupport::SizedFromOwnPaper, 160), {OverlaySupport::CoversSheet, 320}}) {
+    for (const auto& [support, corner] :
+         {std::pair(OverlaySupport::SizedFromOwnPaper, 160), {OverlaySupport::CoversSheet, 320}}) {
         model.overlay = support;
         job.Write(Overlaid(HalfSize(), "Form"), 1);
         REQUIRE(Print());
@@ -142,9 +143,18 @@ TEST_CASE_FIXTURE(Overlays, "the user decides whether to print without an overla
     REQUIRE(Make("Form"));
     Bytes file = *ReadWholeFile(Path(L"Form"));
     size_t damagedAt = 0;
-    SUBCASE("another version") { damagedAt = offsetof(OVERLAY_FILE_HEADER, version); }
-    SUBCASE("a header that is too long") { damagedAt = offsetof(OVERLAY_FILE_HEADER, headerSize) + 3; }
-    SUBCASE("a record that is too long") { damagedAt = file.size() - sizeof(EMREOF) + offsetof(EMR, nSize); }
+    SUBCASE("another version")
+    {
+        damagedAt = offsetof(OVERLAY_FILE_HEADER, version);
+    }
+    SUBCASE("a header that is too long")
+    {
+        damagedAt = offsetof(OVERLAY_FILE_HEADER, headerSize) + 3;
+    }
+    SUBCASE("a record that is too long")
+    {
+        damagedAt = file.size() - sizeof(EMREOF) + offsetof(EMR, nSize);
+    }
     file[damagedAt] = 0xFF;
     ReplaceWholeFile(Path(L"Form"), file);
 
@@ -232,6 +242,19 @@ TEST_CASE_FIXTURE(PlayBack, "a watermark has its size, angle and place on the pa
     expect(inkOf(Watermarked(HalfSize())), {612, 800}, {kText.cx / 2, kText.cy / 2});
     model.watermark = WatermarkSupport::IgnoresZoom;
     expect(inkOf(Watermarked(HalfSize())), {1225, 1600}, kText);
+
+    // The second cell is 1127 x 1472 around (1838, 800), and holds a page that has been turned.
+    for (const auto& [turn, centre] : {std::pair(PageTurn::Left, POINT{1951, 432}), {PageTurn::Right, {1725, 1168}}}) {
+        std::vector pages(2, Watermarked(NupPage(4)));
+        pages[0].pdWatermark.pages = PageChoice::Even;
+        pages[0].pdWatermark.x = 25;
+        pages[0].pdWatermark.y = 10;
+        pages[1].dmOrientation = DMORIENT_LANDSCAPE;
+        pages[1].pdNupOption286 = turn;
+        job.Write(pages);
+        REQUIRE(Print());
+        expect(sides.at(0).Bounds(kWatermarkInk), centre, {kText.cy * 46 / 100, kText.cx * 46 / 100});
+    }
 }
 
 TEST_CASE_FIXTURE(PlayBack, "a watermark is solid, outlined, see-through or behind, as far as the render mode allows")

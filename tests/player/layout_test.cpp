@@ -56,7 +56,8 @@ struct Job {
     {
         for (const ANSI_DEVMODE& dm : settings)
             pages.push_back(std::make_shared<ANSI_DEVMODE>(dm));
-        groups = BuildPageGroups(pages, [](auto&) { return 600; }, keepsWhitePages);
+        groups = BuildPageGroups(
+            pages, [](auto&) { return 600; }, keepsWhitePages);
     }
     Job(const ANSI_DEVMODE& dm, size_t count) : Job(std::vector(count, dm)) {}
 
@@ -90,7 +91,8 @@ struct Job {
 std::string Place(const ANSI_DEVMODE& dm, PlacementInput input, int position)
 {
     const CellPlacement placed = PlacePageCell(LoadLayout(dm, 600), input, position);
-    return Format("%d,%d,%d,%d %d%%", placed.cell.left, placed.cell.top, placed.cell.right, placed.cell.bottom, placed.scale);
+    return Format("%d,%d,%d,%d %d%%", placed.cell.left, placed.cell.top, placed.cell.right, placed.cell.bottom,
+                  placed.scale);
 }
 
 } // namespace
@@ -151,9 +153,8 @@ TEST_CASE("pages are placed and scaled to suit their layout")
     CHECK(Place(PosterPage(3, 0, 100), same, 4) == "-4778,-6240,9677,12640 295%");
     CHECK(Place(PosterPage(2, 1), onTurnedSheet, 1) == "15,-4160,6385,4160 130%");
 
-    const auto zoom = With(LetterPage(), [](auto& dm) {
-        dm.pdLayoutMode = LayoutMode::Zoom, dm.pdZoomPercent = 50, dm.pdZoomAnchor = 8;
-    });
+    const auto zoom = With(
+        LetterPage(), [](auto& dm) { dm.pdLayoutMode = LayoutMode::Zoom, dm.pdZoomPercent = 50, dm.pdZoomAnchor = 8; });
     CHECK(Place(zoom, same, 0) == "2450,3200,4900,6400 50%");
 
     auto fit = With(LetterPage(), [](auto& dm) { dm.pdLayoutMode = LayoutMode::FitToPaper; });
@@ -174,7 +175,8 @@ TEST_CASE("a sheet is turned only where its pages are placed for a turned one")
 
 TEST_CASE("a side of several pages keeps the first page's paper, and a side of one takes its page's")
 {
-    auto first = With(NupPage(2), [](auto& dm) { dm.pdOutputPaperSize = kFirstUserPaper, dm.pdOutputPaperWidth = 1000; });
+    auto first =
+        With(NupPage(2), [](auto& dm) { dm.pdOutputPaperSize = kFirstUserPaper, dm.pdOutputPaperWidth = 1000; });
     auto later = With(first, [](auto& dm) { dm.pdOutputPaperSize = DMPAPER_A4, dm.dmDefaultSource = 2; });
     const ANSI_DEVMODE shared = Job({first, later, later})->SideDevmode(1);
     CHECK(shared.dmPaperWidth == 1000);

@@ -31,8 +31,8 @@ Bytes Answer(const ScriptedModel& model, ModelInfo info, int16_t item, DWORD mod
 
 } // namespace
 
-extern "C" __declspec(dllexport) DWORD WINAPI
-    mdGetMyPrinterInfo(const MODEL_DATA* data, ModelInfo info, int16_t item, DWORD mode, void* buffer, DWORD* size, DWORD* count)
+extern "C" __declspec(dllexport) DWORD WINAPI mdGetMyPrinterInfo(const MODEL_DATA* data, ModelInfo info, int16_t item,
+                                                                 DWORD mode, void* buffer, DWORD* size, DWORD* count)
 {
     const Bytes answer = Answer(*static_cast<const ScriptedModel*>(data), info, item, mode);
     if (answer.empty()) return ERROR_NOT_FOUND;

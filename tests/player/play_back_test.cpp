@@ -203,7 +203,8 @@ TEST_CASE_FIXTURE(PlayBack, "a job's fonts are installed while it prints, and de
     const host::Redirection add("AddFontMemResourceEx", AddFont);
     const host::Redirection remove("RemoveFontMemResourceEx", RemoveFont);
     job.Write(LetterPage(), 1);
-    ReplaceWholeFile(job.files.FontTablePath(), Joined({BytesOf(JOB_FONT_RECORD{7}), BytesOf(JOB_FONT_RECORD{0xAB}), Bytes(9)}));
+    ReplaceWholeFile(job.files.FontTablePath(),
+                     Joined({BytesOf(JOB_FONT_RECORD{7}), BytesOf(JOB_FONT_RECORD{0xAB}), Bytes(9)}));
     ReplaceWholeFile(job.files.Folder() + L"\\F_000000AB.TMP", TextBytes("font"));
 
     CHECK(Print());

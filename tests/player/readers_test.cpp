@@ -71,7 +71,8 @@ bool IsPage(const OwnedMetafile& metafile, int page)
 
 TEST_CASE("the records of an index have the bytes that earlier players read")
 {
-    CHECK(AsText(NamesRecord("P", "Do")) == std::string_view("STD\2\x1A\0\0\0\x14\0\0\0\x16\0\0\0\x19\0\0\0P\0Do\0\0", 26));
+    CHECK(AsText(NamesRecord("P", "Do")) ==
+          std::string_view("STD\2\x1A\0\0\0\x14\0\0\0\x16\0\0\0\x19\0\0\0P\0Do\0\0", 26));
     CHECK(AsText(PageRecords("a")) == std::string_view("FTM\2\x0A\0\0\0a\0ENP\2\x08\0\0\0", 18));
     CHECK(AsText(DevmodeRecord(LetterPage())).starts_with(std::string_view("\5\0\0\2\xF0\4\0\0", 8)));
     CHECK(NamesRecord("", std::string(300, 'x')).size() == 20 + 1 + 260 + 1);

@@ -87,7 +87,8 @@ TEST_CASE("the device's default font is replaced by one of ten points")
             TextOutA(dc, 10, 10, "Ag", 2);
         });
     };
-    const OwnedFont tenPoints(CreateFontA(-83, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_MODERN | FIXED_PITCH, ""));
+    const OwnedFont tenPoints(
+        CreateFontA(-83, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_MODERN | FIXED_PITCH, ""));
     const RECT replaced = Play(write(HFONT(GetStockObject(DEVICE_DEFAULT_FONT))), {}).Bounds(Sheet::kBlack);
     const RECT expected = Play(write(tenPoints.get()), {}).Bounds(Sheet::kBlack);
     CHECK(replaced.top == expected.top);

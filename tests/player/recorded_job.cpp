@@ -96,7 +96,8 @@ void JobOnDisk::Write(const std::vector<ANSI_DEVMODE>& pages, const Drawing& dra
     index.Write(JOB_INDEX_HEAD{pages.size()}).Append(DevmodeRecord(pages[0])).Append(NamesRecord(printer, "Report"));
     REQUIRE(CreateFolders(files.Folder()));
     for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !std::ranges::equal(BytesOf(pages[i]), BytesOf(pages[i - 1]))) index.Append(DevmodeRecord(pages[i]));
+        if (i > 0 && !std::ranges::equal(BytesOf(pages[i]), BytesOf(pages[i - 1])))
+            index.Append(DevmodeRecord(pages[i]));
         index.Append(PageRecords(ToAnsi(files.PagePath(i + 1))));
         REQUIRE(ReplaceWholeFile(files.PagePath(i + 1), RecordPage(draw ? draw : FloodedPage(i + 1))));
     }

@@ -58,7 +58,8 @@ std::string Sheet::Cells(int columns, int rows) const
 {
     std::string text;
     for (int cell = 0; cell < columns * rows; ++cell) {
-        const int ink = At((2 * (cell % columns) + 1) * size.cx / (2 * columns), (2 * (cell / columns) + 1) * size.cy / (2 * rows));
+        const int ink =
+            At((2 * (cell % columns) + 1) * size.cx / (2 * columns), (2 * (cell / columns) + 1) * size.cy / (2 * rows));
         text += ink == kWhite ? "-" : Format("%X", ink);
     }
     return text;
