@@ -1,0 +1,66 @@
+// A small PCL XL printer: paints paths, rectangles and images on a bitmap. It passes over fonts, text and dashes.
+#pragma once
+
+#include "host/engine/path.h"
+#include "host/engine/surface.h"
+#include "host/show/xl_reader.h"
+
+#include <functional>
+#include <map>
+
+namespace kt::test {
+
+/// Begins with a white page and the state that a page begins with. Throws at what a printer would stop at: a path
+/// without a start, a colour or palette that does not fit the colour space, image rows that do not add up.
+class XlInterpreter {
+public:
+    explicit XlInterpreter(SIZEL size);
+
+    void Run(const host::XlCommand& command);
+
+    /// 24 bits, red first.
+    host::Surface page;
+
+private:
+    struct Picture {
+        SIZEL size;
+        SIZEL destSize;
+        int depth;                     ///< in bits per pixel
+        std::vector<COLORREF> palette; ///< for direct grey too
+        std::vector<Bytes> rows;
+
+        /// Positions count in pixels of the destination.
+        COLORREF At(LONG x, LONG y) const;
+    };
+
+    /// Empty for the null pen or brush.
+    using Ink = std::function<COLORREF(LONG x, LONG y)>;
+    using Coverage = std::vector<bool>;
+
+    void SetColorSpace(const host::XlCommand& command);
+    Ink InkOf(const host::XlCommand& command) const;
+    void AddSegments(const host::XlCommand& command, BYTE type, bool relative);
+    Coverage Cover(const host::Outline& outline, int fillMode, bool stroke) const;
+    void PaintPath();
+    void BeginPicture(const host::XlCommand& command);
+    void ReadRows(const host::XlCommand& command);
+    Picture EndPicture();
+    void PaintImage(const Picture& image);
+    void Paint(LONG x, LONG y, COLORREF source, const Ink& ink);
+
+    std::vector<COLORREF> palette_;
+    bool gray_ = false;
+    Ink pen_, brush_;
+    int penWidth_ = 1;
+    int rop_ = 252;
+    int fillMode_ = WINDING;
+    bool transparentPaint_ = false, transparentSource_ = false;
+    host::Outline path_;
+    std::optional<POINTL> cursor_;
+    Coverage clip_; ///< empty for the whole page
+    std::optional<Picture> picture_;
+    int patternId_ = 0;
+    std::map<int, Picture> patterns_;
+};
+
+} // namespace kt::test
