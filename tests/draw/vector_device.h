@@ -4,6 +4,19 @@
 #include "tests/draw/drawing_device.h"
 #include "tests/support/xl_interpreter.h"
 
+#include <doctest.h>
+
+template <>
+struct doctest::StringMaker<std::vector<std::string>> {
+    static String convert(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += '\n' + line;
+        return text.c_str();
+    }
+};
+
 namespace kt::test {
 
 using Texts = std::vector<std::string>;
