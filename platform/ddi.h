@@ -4,4 +4,10 @@
 #include "platform/win32.h"
 
 #define USERMODE_DRIVER
+
+// On x86 the header makes FLOATL a DWORD, to keep kernel-mode drivers from computing with it. Its bits are a float's
+// everywhere, and read as a DWORD a pen width of 6 would be 1,086,324,736 without a word from the compiler.
+#pragma push_macro("_X86_")
+#undef _X86_
 #include <winddi.h>
+#pragma pop_macro("_X86_")

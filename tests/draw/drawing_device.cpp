@@ -158,7 +158,8 @@ std::string FirstDifference(const Surface& bitmap, const std::function<COLORREF(
         for (LONG x = 0; x < bitmap.sizlBitmap.cx; ++x) {
             if (ColorAt(bitmap, x, y) == expected(x, y)) continue;
             char words[64];
-            std::snprintf(words, sizeof words, "(%ld, %ld) is %06lX, not %06lX", x, y, ColorAt(bitmap, x, y), expected(x, y));
+            std::snprintf(words, sizeof words, "(%ld, %ld) is %06lX, not %06lX", x, y, ColorAt(bitmap, x, y),
+                          expected(x, y));
             return words;
         }
     }

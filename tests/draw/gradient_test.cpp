@@ -18,8 +18,10 @@ void DrawGradients(Surface& surface)
     GRADIENT_RECT rects[] = {{0, 1}, {0, 5}};
     GRADIENT_TRIANGLE triangles[] = {{2, 3, 4}, {1, 2, 3}};
     RECTL extents = RectAt({}, kSize);
-    CHECK(surface.draw.gradientFill(&surface, nullptr, nullptr, vertices, 5, rects, 2, &extents, nullptr, GRADIENT_FILL_RECT_H) == TRUE);
-    CHECK(surface.draw.gradientFill(&surface, nullptr, nullptr, vertices, 5, triangles, 2, &extents, nullptr, GRADIENT_FILL_TRIANGLE) == TRUE);
+    CHECK(surface.draw.gradientFill(&surface, nullptr, nullptr, vertices, 5, rects, 2, &extents, nullptr,
+                                    GRADIENT_FILL_RECT_H) == TRUE);
+    CHECK(surface.draw.gradientFill(&surface, nullptr, nullptr, vertices, 5, triangles, 2, &extents, nullptr,
+                                    GRADIENT_FILL_TRIANGLE) == TRUE);
 }
 
 COLORREF Expected(LONG x, LONG y)
@@ -38,7 +40,10 @@ TEST_CASE("a gradient has its colours where the mesh reaches and leaves the rest
 {
     std::optional<Redirection> shortOfMemory;
     SUBCASE("in one piece") {}
-    SUBCASE("row by row") { shortOfMemory.emplace("EngCreateBitmap", CreateOnlyRows); }
+    SUBCASE("row by row")
+    {
+        shortOfMemory.emplace("EngCreateBitmap", CreateOnlyRows);
+    }
     {
         DrawingDevice raster(render::OutputMode::Raster);
         const auto band = raster.Band(kSize, BMF_24BPP);
@@ -55,7 +60,8 @@ TEST_CASE_FIXTURE(VectorDevice, "a huge triangle is shaded without overflow, as 
     TRIVERTEX vertices[] = {{-60000, -60000, 0x8000}, {200000, -60000, 0x8000}, {-60000, 200000, 0x8000}};
     GRADIENT_TRIANGLE triangle = {0, 1, 2};
     RECTL extents = {0, 0, 8, 8};
-    Page().draw.gradientFill(&Page(), nullptr, nullptr, vertices, 3, &triangle, 1, &extents, nullptr, GRADIENT_FILL_TRIANGLE);
+    Page().draw.gradientFill(&Page(), nullptr, nullptr, vertices, 3, &triangle, 1, &extents, nullptr,
+                             GRADIENT_FILL_TRIANGLE);
     CHECK(FirstDifference(Print({8, 8})->page, [](LONG, LONG) { return RGB(128, 0, 0); }) == "");
     CHECK(Lines({xl::Operator::BeginImage}).size() == 1);
 }

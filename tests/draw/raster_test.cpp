@@ -41,7 +41,8 @@ TEST_CASE_FIXTURE(RasterDevice, "all 240 operations with a pattern give their tr
     const Paint paint = NoisePattern();
     for (const ULONG format : {BMF_1BPP, BMF_24BPP}) {
         // On the colour band the source is indexed, so its pixels mean nothing untranslated.
-        const auto source = MakeBitmap({16, 16}, format == BMF_1BPP ? BMF_1BPP : BMF_8BPP, [](LONG x, LONG y) { return Noise(y, x); });
+        const auto source =
+            MakeBitmap({16, 16}, format == BMF_1BPP ? BMF_1BPP : BMF_8BPP, [](LONG x, LONG y) { return Noise(y, x); });
         if (format == BMF_1BPP) source->palette = Palette({kBlack, kWhite});
         const auto band = Band({40, 8}, format, kBandTop);
         const auto before = MakeBitmap(band->sizlBitmap, format, [](LONG x, LONG y) { return Noise(x, y + 99); });
@@ -81,7 +82,8 @@ TEST_CASE_FIXTURE(RasterDevice, "patterns and hatches run on across the seam bet
             const auto whole = drawFrom(0), lower = drawFrom(kSeam);
             CHECK(CountInk(*lower, BoundsOf(*lower)) > 0);
             CHECK(FirstDifference(*lower, [&](LONG x, LONG y) { return ColorAt(*whole, x, y + kSeam); }) == "");
-            if (paint.pattern) CHECK(FirstDifference(*whole, [&](LONG x, LONG y) { return MagnifiedAt(paint, x, y); }) == "");
+            if (paint.pattern)
+                CHECK(FirstDifference(*whole, [&](LONG x, LONG y) { return MagnifiedAt(paint, x, y); }) == "");
         }
     }
 }
@@ -101,8 +103,14 @@ TEST_CASE_FIXTURE(RasterDevice, "a pattern stays within its mask and its clip")
 
 TEST_CASE_FIXTURE(RasterDevice, "patterns are left to the engine when they are not to be magnified")
 {
-    SUBCASE("below 300 dpi") { pdev.devmode.dmPrintQuality = 100; }
-    SUBCASE("by the user's wish") { pdev.hookControl = render::HookControl::EngineFills; }
+    SUBCASE("below 300 dpi")
+    {
+        pdev.devmode.dmPrintQuality = 100;
+    }
+    SUBCASE("by the user's wish")
+    {
+        pdev.hookControl = render::HookControl::EngineFills;
+    }
     const auto band = Band({20, 20}, BMF_24BPP);
     const Paint paint = NoisePattern();
     REQUIRE(BitBlt(*band, BoundsOf(*band), kPatternCopy, {.paint = paint}));
@@ -143,7 +151,8 @@ TEST_CASE_FIXTURE(RasterDevice, "a line of one pixel is two wide, unless it is d
 TEST_CASE_FIXTURE(RasterDevice, "a colour source is halftoned on a 1-bit band, whatever the operation")
 {
     const auto band = Band({32, 32}, BMF_1BPP);
-    const auto source = MakeBitmap({42, 16}, BMF_24BPP, [](LONG x, LONG) { return x < 10 ? kBlack : RGB(128, 128, 128); });
+    const auto source =
+        MakeBitmap({42, 16}, BMF_24BPP, [](LONG x, LONG) { return x < 10 ? kBlack : RGB(128, 128, 128); });
     REQUIRE(BitBlt(*band, {0, 0, 32, 16}, kSourceCopy, {source.get(), {10, 0}}));
     CHECK(CountInk(*band, {0, 0, 32, 16}) == 32 * 16 / 2);
 
@@ -151,6 +160,13 @@ TEST_CASE_FIXTURE(RasterDevice, "a colour source is halftoned on a 1-bit band, w
     REQUIRE(BitBlt(*band, {-10, 16, 32, 32}, 0x8888, {source.get()}));
     CHECK(CountInk(*band, {0, 16, 24, 32}) == 24 * 16 / 2);
     CHECK(CountInk(*band, {24, 16, 32, 32}) == 8 * 16);
+
+    const auto masked = Band({32, 16}, BMF_1BPP);
+    const auto mask = MakeBitmap({32, 16}, BMF_1BPP, [](LONG x, LONG) { return x < 8; });
+    REQUIRE(BitBlt(*masked, BoundsOf(*masked), 0xCCAA,
+                   {.source = source.get(), .sourcePoint = {10, 0}, .mask = mask.get()}));
+    CHECK(CountInk(*masked, {0, 0, 8, 16}) == 0);
+    CHECK(CountInk(*masked, {8, 0, 32, 16}) == 24 * 16 / 2);
 }
 
 struct TextDevice : RasterDevice {

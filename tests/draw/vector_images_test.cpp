@@ -15,13 +15,17 @@ BOOL Stretch(Surface& page, RECTL dest, Surface& source, CLIPOBJ* clip = nullptr
 {
     Translation translation(source.palette, page.palette);
     RECTL all = BoundsOf(source);
-    return page.draw.stretchBlt(&page, &source, nullptr, clip, &translation, nullptr, nullptr, &dest, &all, nullptr, COLORONCOLOR);
+    return page.draw.stretchBlt(&page, &source, nullptr, clip, &translation, nullptr, nullptr, &dest, &all, nullptr,
+                                COLORONCOLOR);
 }
 
 TEST_CASE_FIXTURE(VectorDevice, "images of every depth land where they were drawn, in either compression")
 {
     int compressMode = 1;
-    SUBCASE("PackBits") { pdev.streamVersion = render::StreamVersion::V3_0; }
+    SUBCASE("PackBits")
+    {
+        pdev.streamVersion = render::StreamVersion::V3_0;
+    }
     SUBCASE("delta rows")
     {
         pdev.streamVersion = render::StreamVersion::V2_1;
@@ -37,9 +41,11 @@ TEST_CASE_FIXTURE(VectorDevice, "images of every depth land where they were draw
                   const auto source = MakeBitmap({20, 20}, format, Noise);
                   const Bytes before(render::BitsOf(*source).begin(), render::BitsOf(*source).end());
                   CHECK(BitBlt(page, RectAt({left, 1}, {13, 17}), kSourceCopy, {source.get(), {3, 2}}) == TRUE);
-                  CHECK(BitBlt(page, RectAt({left, 20}, {15, 20}), kSourceCopy, {source.get(), {8, 0}, {}, &box}) == TRUE);
+                  CHECK(BitBlt(page, RectAt({left, 20}, {15, 20}), kSourceCopy, {source.get(), {8, 0}, {}, &box}) ==
+                        TRUE);
                   CHECK(BitBlt(page, RectAt({left, 42}, {15, 20}), 0x6666, {source.get(), {}, {}, &steps}) == TRUE);
-                  CHECK(BitBlt(page, RectAt({left + 13, 1}, {2, 9}), kPatternCopy, {.paint = Paint{RGB(left, 0, 0)}}) == TRUE);
+                  CHECK(BitBlt(page, RectAt({left + 13, 1}, {2, 9}), kPatternCopy, {.paint = Paint{RGB(left, 0, 0)}}) ==
+                        TRUE);
                   CHECK(std::ranges::equal(before, render::BitsOf(*source)));
                   left += 16;
               }
@@ -52,7 +58,8 @@ TEST_CASE_FIXTURE(VectorDevice, "a large image is cut into blocks that the print
 {
     pdev.streamVersion = render::StreamVersion::V2_1;
     const auto source = MakeBitmap({200, 120}, BMF_24BPP, Noise);
-    CHECK(Disagreement([&](Surface& page) { BitBlt(page, BoundsOf(*source), kSourceCopy, {source.get()}); }, {200, 120}) == "");
+    CHECK(Disagreement([&](Surface& page) { BitBlt(page, BoundsOf(*source), kSourceCopy, {source.get()}); },
+                       {200, 120}) == "");
     CHECK(Lines({ReadImage}).size() == 3);
     for (const XlCommand& command : Commands())
         CHECK(command.data.value_or(Bytes()).size() <= 32767);
@@ -89,8 +96,8 @@ TEST_CASE_FIXTURE(VectorDevice, "a stretch sends the source that its clip shows"
     CHECK(Lines({BeginImage}).back().ends_with("SourceWidth=1 SourceHeight=8 DestinationSize=(1, 8)"));
 }
 
-BOOL APIENTRY CannotStretch(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, COLORADJUSTMENT*, POINTL*, RECTL*, RECTL*,
-                            POINTL*, ULONG, BRUSHOBJ*, DWORD)
+BOOL APIENTRY CannotStretch(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, COLORADJUSTMENT*, POINTL*, RECTL*,
+                            RECTL*, POINTL*, ULONG, BRUSHOBJ*, DWORD)
 {
     return FALSE;
 }
@@ -103,25 +110,27 @@ TEST_CASE_FIXTURE(VectorDevice, "a stretch that the engine cannot do is sent wit
               Translation translation(source->palette, page.palette);
               Brush brush({kRed}, page);
               RECTL dest = {8, 8, 40, 40}, all = BoundsOf(*source);
-              CHECK(page.draw.stretchBltRop(&page, source.get(), nullptr, nullptr, &translation, nullptr, nullptr, &dest,
-                                            &all, nullptr, COLORONCOLOR, &brush, 0xC0C0) == TRUE);
+              CHECK(page.draw.stretchBltRop(&page, source.get(), nullptr, nullptr, &translation, nullptr, nullptr,
+                                            &dest, &all, nullptr, COLORONCOLOR, &brush, 0xC0C0) == TRUE);
           }) == "");
 }
 
 TEST_CASE_FIXTURE(VectorDevice, "a transparent blit leaves the page under its key colour")
 {
     pdev.deviceOptions = DeviceOptions::TransparentBlits;
-    CHECK(Disagreement([](Surface& page) {
-              BitBlt(page, {0, 0, 96, 10}, kPatternCopy, {.paint = Paint{kRed}});
-              LONG left = 0;
-              for (const ULONG format : kFormats) {
-                  const auto source = MakeBitmap({7, 9}, format, [](LONG x, LONG y) { return Noise(x, y) % 3 * 0x0101; });
-                  Translation translation(source->palette, page.palette);
-                  RECTL dest = RectAt({left, 0}, {14, 18}), all = BoundsOf(*source);
-                  CHECK(page.draw.transparentBlt(&page, source.get(), nullptr, &translation, &dest, &all, PixelAt(*source, 0, 0), 0) == TRUE);
-                  left += 16;
-              }
-          }) == "");
+    CHECK(
+        Disagreement([](Surface& page) {
+            BitBlt(page, {0, 0, 96, 10}, kPatternCopy, {.paint = Paint{kRed}});
+            LONG left = 0;
+            for (const ULONG format : kFormats) {
+                const auto source = MakeBitmap({7, 9}, format, [](LONG x, LONG y) { return Noise(x, y) % 3 * 0x0101; });
+                Translation translation(source->palette, page.palette);
+                RECTL dest = RectAt({left, 0}, {14, 18}), all = BoundsOf(*source);
+                CHECK(page.draw.transparentBlt(&page, source.get(), nullptr, &translation, &dest, &all,
+                                               PixelAt(*source, 0, 0), 0) == TRUE);
+                left += 16;
+            }
+        }) == "");
     CHECK(Lines({BeginImage}).size() == 2 * std::size(kFormats));
 }
 
@@ -154,7 +163,9 @@ TEST_CASE_FIXTURE(VectorDevice, "on grey output the model's flags say who halfto
 TEST_CASE_FIXTURE(VectorDevice, "our halftone is aligned to the page and never inks pure white")
 {
     UseGray(DitherFlags::HostHalftone);
-    const auto source = MakeBitmap({3, 1}, BMF_24BPP, [](LONG x, LONG) { return std::array{kBlack, RGB(100, 100, 100), kWhite}[x]; });
+    const auto source = MakeBitmap({3, 1}, BMF_24BPP, [](LONG x, LONG) {
+        return std::array{kBlack, RGB(100, 100, 100), kWhite}[x];
+    });
     REQUIRE(Stretch(Page(), {1, 2, 49, 18}, *source) == TRUE);
     CHECK(FirstDifference(Print()->page, [&](LONG x, LONG y) {
               const bool dark = x < 17 || (x < 33 && pdev.dither.thresholds[y % 4 * 4 + x % 4] >= 100);

@@ -27,7 +27,10 @@ TEST_CASE_FIXTURE(VectorDevice, "lines, curves and fills land where they were dr
 {
     std::optional<Redirection> noOutline;
     SUBCASE("a complex clip as a path") {}
-    SUBCASE("a complex clip rectangle by rectangle") { noOutline.emplace("CLIPOBJ_ppoGetPath", NoOutline); }
+    SUBCASE("a complex clip rectangle by rectangle")
+    {
+        noOutline.emplace("CLIPOBJ_ppoGetPath", NoOutline);
+    }
 
     CHECK(Disagreement([](Surface& page) {
               Clip box({{8, 8, 60, 30}}), steps({{0, 0, 30, 20}, {0, 20, 30, 35}, {50, 25, 90, 60}});
@@ -55,8 +58,8 @@ TEST_CASE_FIXTURE(VectorDevice, "a shape is filled and outlined, with one paint 
               Path path(Blob());
               Brush pen({kRed}, page), filling({kBlue}, page);
               LineAttributes line({});
-              CHECK(page.draw.strokeAndFillPath(&page, &path, nullptr, nullptr, &pen, &line, &filling, nullptr, kCopyPen,
-                                                FP_WINDINGMODE) == TRUE);
+              CHECK(page.draw.strokeAndFillPath(&page, &path, nullptr, nullptr, &pen, &line, &filling, nullptr,
+                                                kCopyPen, FP_WINDINGMODE) == TRUE);
           }) == "");
     CHECK(Lines({PaintPath}).size() == paints);
     CHECK(Lines({NewPath}).size() == 1);
@@ -78,7 +81,8 @@ TEST_CASE_FIXTURE(VectorDevice, "points are sent in the smallest type that holds
     for (POINTL point : {POINTL{1, 2}, {-40000, 300}, {300, 4}})
         curve.Add(PT_BEZIERTO, point);
     Stroke(Page(), curve, kBlack);
-    CHECK(Lines({BezierPath}) == Texts{"BezierPath ControlPoint1=(1, 2) ControlPoint2=(-32767, 300) EndPoint=(300, 4)"});
+    CHECK(Lines({BezierPath}) ==
+          Texts{"BezierPath ControlPoint1=(1, 2) ControlPoint2=(-32767, 300) EndPoint=(300, 4)"});
 }
 
 TEST_CASE_FIXTURE(VectorDevice, "the pen and the clip are written when they change and only then")
@@ -98,7 +102,25 @@ TEST_CASE_FIXTURE(VectorDevice, "the pen and the clip are written when they chan
                 "SetPenWidth PenWidth=1", "SetLineDash LineDashStyle={94, 94}", "SetClipReplace ClipRegion=0",
                 "SetLineJoin LineJoinStyle=0", "SetLineCap LineCapStyle=2", "SetMiterLimit MiterLength=4",
                 "SetPenWidth PenWidth=6", "SetLineDash LineDashStyle={12, 1}",
-                "SetClipRectangle ClipRegion=0 BoundingBox=(10, 10, 12, 12)", "SetLineDash SolidLine=0", "SetClipToPage"});
+                "SetClipRectangle ClipRegion=0 BoundingBox=(10, 10, 12, 12)", "SetLineDash SolidLine=0",
+                "SetClipToPage"});
+}
+
+TEST_CASE_FIXTURE(VectorDevice,
+                  "a pen grows with the transform, and goes to the engine when its tip is no longer round")
+{
+    const auto strokeWith = [&](const Transform& transform) {
+        Path path(Polyline({{10, 10}, {50, 50}}));
+        Brush brush({kBlack}, Page());
+        LineAttributes line({2.5f});
+        Xform xform(transform);
+        CHECK(Page().draw.strokePath(&Page(), &path, nullptr, &xform, &brush, nullptr, &line, kCopyPen) == TRUE);
+    };
+    strokeWith({{2.4, 3.2}, {-3.2, 2.4}});
+    strokeWith({{8, 0}, {0, -8}});
+    strokeWith({{8, 0}, {0, 2}});
+    CHECK(Lines({SetPenWidth}) == Texts{"SetPenWidth PenWidth=10", "SetPenWidth PenWidth=20"});
+    CHECK(Lines({SetPenSource}).back() == "SetPenSource NullPen=0");
 }
 
 TEST_CASE_FIXTURE(VectorDevice, "what the printer's pen and brush cannot do is refused, and a no-op writes nothing")

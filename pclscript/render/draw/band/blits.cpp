@@ -7,25 +7,23 @@ namespace kt::render {
 namespace {
 
 /// Copies the source onto a 1-bit band. Only the engine's stretch halftones, so this is a stretch by one.
-bool HalftoneCopy(PDEV& pdev, BitBltCall call)
+bool HalftoneCopy(PDEV& pdev, const BitBltCall& call)
 {
     POINTL halftoneOrigin{};
     return EngineStretchBlt({.target = call.target,
                              .source = call.source,
-                             .mask = call.mask,
                              .clip = call.clip,
                              .translate = call.translate,
                              .adjustment = &pdev.halftoneParams.adjustment,
                              .halftoneOrigin = &halftoneOrigin,
                              .targetRect = call.targetRect,
                              .sourceRect = RectAt(call.sourcePoint, SizeOf(call.targetRect)),
-                             .maskPoint = &call.maskPoint,
                              .mode = HALFTONE});
 }
 
 /// The source as it looks when it is halftoned at its place on the band. The engine halftones only onto the device's
 /// own surface, so the band is borrowed for a moment.
-EngineBitmap HalftonedSource(PDEV& pdev, BitBltCall call)
+EngineBitmap HalftonedSource(PDEV& pdev, const BitBltCall& call)
 {
     const RECTL& area = call.targetRect;
     const RECTL whole = RectAt({}, SizeOf(area));
@@ -33,7 +31,6 @@ EngineBitmap HalftonedSource(PDEV& pdev, BitBltCall call)
     EngineBitmap halftoned(SizeOf(area), BMF_1BPP);
     if (!saved || !halftoned || !CombineBitmaps(saved.get(), whole, call.target, Corner(area))) return {};
 
-    call.mask = nullptr;
     const bool made = HalftoneCopy(pdev, call) && CombineBitmaps(halftoned.get(), whole, call.target, Corner(area));
     CombineBitmaps(call.target, area, saved.get(), {});
     return made ? std::move(halftoned) : EngineBitmap();
@@ -55,10 +52,13 @@ bool HalftoneSourceBlt(PDEV& pdev, const BitBltCall& whole)
     return EngineBitBlt(call);
 }
 
-bool HasColorSourceAtOrigin(const BitBltCall& call)
+bool NeedsHalftonedSource(const BitBltCall& call)
 {
-    return (RopUsesSource(Foreground(call.rop)) || RopUsesSource(Background(call.rop))) && call.source &&
-           call.source->iBitmapFormat != BMF_1BPP && call.sourcePoint.x == 0 && call.sourcePoint.y == 0;
+    if (!call.source || call.source->iBitmapFormat == BMF_1BPP) return false;
+    constexpr ROP4 kCopyOutsideMask = kRopSource << 8 | kRopDest;
+    if (call.rop == kCopyOutsideMask) return true;
+    const bool usesSource = RopUsesSource(Foreground(call.rop)) || RopUsesSource(Background(call.rop));
+    return usesSource && call.sourcePoint.x == 0 && call.sourcePoint.y == 0;
 }
 
 } // namespace
@@ -74,9 +74,8 @@ bool RasterBitBlt(PDEV& pdev, BitBltCall call)
 
     if (call.brush && !IsSolid(*call.brush)) call.brushOrigin = {};
     if (Has(pdev.hookControl, HookControl::MonoBands)) {
-        constexpr ROP4 kCopyOutsideMask = kRopSource << 8 | kRopDest;
-        if (call.rop == Unmasked(kRopSource) || call.rop == kCopyOutsideMask) return HalftoneCopy(pdev, call);
-        if (HasColorSourceAtOrigin(call)) return HalftoneSourceBlt(pdev, call);
+        if (call.rop == Unmasked(kRopSource)) return HalftoneCopy(pdev, call);
+        if (NeedsHalftonedSource(call)) return HalftoneSourceBlt(pdev, call);
     }
     return EngineBitBlt(call);
 }
