@@ -37,6 +37,13 @@ public:
     /// The surface of a vector device.
     host::Surface& Page() { return device_.Target(); }
 
+    /// Has the driver realise the brush with a mask, which our engine does only for hatches.
+    BOOL RealizeWithMask(host::Brush& brush, host::Surface& target, host::Surface& pattern, host::Surface& mask) const
+    {
+        return device_.Call<decltype(DrvRealizeBrush)>(INDEX_DrvRealizeBrush, &brush, &target, &pattern, &mask, nullptr,
+                                                       HS_DDI_MAX);
+    }
+
     /// Makes the output grey, with a 4 x 4 matrix that has a threshold of 255.
     void UseGray(render::DitherFlags flags);
 

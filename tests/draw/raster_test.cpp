@@ -101,6 +101,22 @@ TEST_CASE_FIXTURE(RasterDevice, "a pattern stays within its mask and its clip")
           }) == "");
 }
 
+TEST_CASE_FIXTURE(RasterDevice, "the mask of a brush is magnified with its pattern")
+{
+    const auto band = Band({40, 12}, BMF_24BPP, 8);
+    const Paint paint = {.pattern = MakeBitmap({8, 8}, BMF_4BPP, Noise)};
+    const auto mask = MakeBitmap({8, 8}, BMF_1BPP, [](LONG x, LONG y) { return x == y; });
+    Brush brush(paint, *band);
+    REQUIRE(RealizeWithMask(brush, *band, *paint.pattern, *mask));
+
+    RECTL all = BoundsOf(*band);
+    REQUIRE(band->draw.bitBlt(band.get(), nullptr, nullptr, nullptr, nullptr, &all, nullptr, nullptr, &brush, nullptr,
+                              0xAAF0));
+    CHECK(FirstDifference(*band, [&](LONG x, LONG y) {
+              return x / 4 % 8 == (y + 8) / 4 ? MagnifiedAt(paint, x, y + 8) : kWhite;
+          }) == "");
+}
+
 TEST_CASE_FIXTURE(RasterDevice, "patterns are left to the engine when they are not to be magnified")
 {
     SUBCASE("below 300 dpi")

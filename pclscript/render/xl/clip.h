@@ -13,7 +13,7 @@ namespace kt::render {
 /// Lets nothing but the page clip.
 void SendPageClip(PDEV& pdev);
 
-/// A rectangle of one pixel in either direction is sent as two, because the printer would show nothing of it.
+/// A rectangle of one pixel in either direction is sent as two.
 void SendClipRectangle(PDEV& pdev, const RECTL& rect);
 
 /// Sends the outline of a complex clip, unless the printer still has it. False when the engine has no outline for it.

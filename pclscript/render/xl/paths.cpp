@@ -14,7 +14,7 @@ struct Stroke {
     Rop3 rop;
 };
 
-/// The printer strokes nothing with an operation that ignores the pen, so inverting is done as XOR with white.
+/// Inverting the page is sent as XOR with a white pen, which comes to the same.
 Stroke StrokeOf(const PathCall& call)
 {
     const Rop3 rop = MixToRop3(call.mix);
