@@ -151,6 +151,13 @@ struct PJL_OPTIONS {
 };
 static_assert(sizeof(PJL_OPTIONS) == 4);
 
+struct PJL_EXTRAS {
+    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::Pjl, 2}};
+    PjlFlags flags;
+    uint32_t reserved;
+};
+static_assert(sizeof(PJL_EXTRAS) == 8);
+
 /// The lines of the PJL header and trailer that the driver knows how to fill.
 enum class PjlItem : int32_t {
     Product = 2,
@@ -164,6 +171,7 @@ enum class PjlItem : int32_t {
     JobType = 16,
     BoxName = 17,
     BoxPassword = 18,
+    Option1060 = 32, ///< Never written; listing it offers pdOption1060.
     JobStart = 54,
     JobName = 57,
     UserName = 58,
