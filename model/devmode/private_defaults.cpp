@@ -70,13 +70,14 @@ void FillOutputOrder(OwnModel model, ANSI_DEVMODE& dm)
 
 void FillFinishing(OwnModel model, ANSI_DEVMODE& dm)
 {
-    if (QueryOne<FINISHING_UNIT_RECORD>(model, ModelInfo::Staplers)) dm.pdCapsA |= CapsA::Staple;
-    if (QueryOne<DEFAULT_ITEM>(model, ModelInfo::OutputBins)) dm.pdCapsA |= CapsA::Finishing;
-    if (QueryOne<FINISHER_SUMMARY>(model)) dm.pdCapsB |= CapsB::Finisher;
-    if (QueryOne<FINISHING_UNIT_RECORD>(model, ModelInfo::PunchUnits)) {
-        dm.pdCapsA |= CapsA::Punch | CapsA::PunchPosition;
-        dm.pdCapsB |= CapsB::PunchUnit;
-    }
+    const bool hasFinisher = QueryOne<FINISHER_SUMMARY>(model).has_value();
+    const bool hasPunchUnit = QueryOne<FINISHING_UNIT_RECORD>(model, ModelInfo::PunchUnits).has_value();
+    Set(dm.pdCapsB, CapsB::Finisher, hasFinisher);
+    Set(dm.pdCapsB, CapsB::PunchUnit, hasPunchUnit);
+    Set(dm.pdCapsA, CapsA::Staple, hasFinisher || QueryOne<FINISHING_UNIT_RECORD>(model, ModelInfo::Staplers));
+    Set(dm.pdCapsA, CapsA::Finishing, hasFinisher || QueryOne<DEFAULT_ITEM>(model, ModelInfo::OutputBins));
+    Set(dm.pdCapsA, CapsA::Punch | CapsA::PunchPosition, hasFinisher || hasPunchUnit);
+
     if (const auto support = QueryOne<COVER_SUPPORT>(model)) {
         dm.pdCapsA |= CapsA::Covers;
         Set(dm.pdCapsA, CapsA::Cover1, Has(support->covers, OfferedCovers::Front));
