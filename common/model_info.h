@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/model_info/basics.h"
+#include "common/model_info/dependencies.h"
 #include "common/model_info/finishing.h"
 #include "common/model_info/jobs.h"
 #include "common/model_info/layouts.h"

@@ -40,7 +40,8 @@ public:
 
     void PutEach(const auto& entries, auto&& fill)
     {
-        for (const auto& entry : entries) Put([&](Record& record) { fill(record, entry); });
+        for (const auto& entry : entries)
+            Put([&](Record& record) { fill(record, entry); });
     }
 
     void Add(auto&& fill)

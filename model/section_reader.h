@@ -48,10 +48,7 @@ public:
         bytes_.Skip(RoundUp(size, sizeof(uint32_t)) - size);
     }
 
-    void Verbatim(auto& record)
-    {
-        std::ranges::copy(bytes_.Span(sizeof record), reinterpret_cast<uint8_t*>(&record));
-    }
+    void Verbatim(auto& record) { std::ranges::copy(bytes_.Span(sizeof record), reinterpret_cast<uint8_t*>(&record)); }
 
     /// The row count of a section is signed, and below zero means none.
     template <class Row>
@@ -82,7 +79,8 @@ private:
         if constexpr (model_format::Number<Field>)
             field = static_cast<Field>(bytes_.U32());
         else if constexpr (std::is_array_v<Field>)
-            for (auto& element : field) Read(element);
+            for (auto& element : field)
+                Read(element);
         else
             model_format::Layout(*this, field);
     }

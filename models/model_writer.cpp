@@ -40,7 +40,8 @@ public:
 
     void Rows(auto& list)
     {
-        for (auto& row : list) Write(row);
+        for (auto& row : list)
+            Write(row);
     }
 
 private:
@@ -136,8 +137,10 @@ private:
 
 void AddProduct(Sections& sections, Model& model)
 {
-    for (const auto& [info, text] : model.texts) sections.AddText(info, text, model.personality);
-    for (auto& [info, list] : model.shortLists) sections.Add(info, list);
+    for (const auto& [info, text] : model.texts)
+        sections.AddText(info, text, model.personality);
+    for (auto& [info, list] : model.shortLists)
+        sections.Add(info, list);
     sections.Add(ModelInfo::Files, model.files);
     sections.Add(ModelInfo::LongTexts, model.longTexts);
     sections.Add(ModelInfo::Resources, model.resources);
@@ -207,7 +210,8 @@ void AddRendering(Sections& sections, Model& model)
 
 void AddJobs(Sections& sections, Model& model)
 {
-    for (auto& [info, type] : model.jobTypes) sections.Add(info, type);
+    for (auto& [info, type] : model.jobTypes)
+        sections.Add(info, type);
     sections.Add(ModelInfo::MaxCopies, model.maxCopies);
     sections.Add(ModelInfo::Collate, model.collate);
     sections.Add(ModelInfo::TwoSidedModes, model.twoSidedModes);
@@ -224,7 +228,8 @@ void AddJobs(Sections& sections, Model& model)
 Bytes WriteModel(Model model, uint16_t version)
 {
     Sections sections(model.rawSections, version);
-    for (const auto add : {AddProduct, AddHardware, AddLayouts, AddRendering, AddJobs}) add(sections, model);
+    for (const auto add : {AddProduct, AddHardware, AddLayouts, AddRendering, AddJobs})
+        add(sections, model);
     return sections.File(model.dataVersion);
 }
 

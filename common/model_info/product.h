@@ -144,14 +144,6 @@ struct SISTER_MODEL {
 };
 static_assert(sizeof(SISTER_MODEL) == 24);
 
-/// A setting whose value limits the options of a feature.
-struct DEPENDENCY_PAIR {
-    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::Dependencies, 1}};
-    uint16_t setting;
-    uint16_t feature;
-};
-static_assert(sizeof(DEPENDENCY_PAIR) == 4);
-
 /// An entry of one of the infos FirstShortList to LastShortList, which all answer in this mode.
 struct SHORT_LIST_ITEM {
     static constexpr ModelQuestion kQuestions[] = {{ModelInfo::FirstShortList, 1}};

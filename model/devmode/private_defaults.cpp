@@ -240,7 +240,8 @@ void FillColor(OwnModel model, ANSI_DEVMODE& dm)
     Set(dm.pdCapsB, CapsB::ColorMatching, color->matchingFlags != MatchingSupport::None);
     dm.pdColorMode =
         InRangeOr(ColorMode(color->colorMode), Raw(ColorMode::Monochrome), Raw(ColorMode::Automatic), ColorMode::Color);
-    dm.pdColorMatching = InRangeOr(ColorMatching(color->matching), 0, Raw(ColorMatching::System), ColorMatching::Driver);
+    dm.pdColorMatching =
+        InRangeOr(ColorMatching(color->matching), 0, Raw(ColorMatching::System), ColorMatching::Driver);
     dm.pdColorFlag302 = color->monochromeMatching != 0;
 
     AdjustSet sets[2] = {AdjustSetOf(color->adjust, 0)};

@@ -85,7 +85,8 @@ void CorrectLayout(OwnModel model, const PRIVATE_DEVMODE& in, Corrector correct)
     auto zoom = QueryOrZero<ZOOM_RECORD>(model);
     if (!IsUsableRange(zoom.flags, zoom)) zoom = {.minimum = 25, .maximum = 400};
     correct.Range(Has(caps, CapsB::Zoom), &Private::pdZoomPercent, zoom.minimum, zoom.maximum);
-    correct.ResetIf(Has(caps, CapsB::Zoom) && (in.pdZoomAnchor & kAnchorBits) > kLastZoomAnchor, &Private::pdZoomAnchor);
+    correct.ResetIf(Has(caps, CapsB::Zoom) && (in.pdZoomAnchor & kAnchorBits) > kLastZoomAnchor,
+                    &Private::pdZoomAnchor);
 }
 
 void CorrectQuality(OwnModel model, const ANSI_DEVMODE& in, Corrector correct)

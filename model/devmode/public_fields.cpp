@@ -190,7 +190,8 @@ void RevisePublicFields(OwnModel model, const ANSI_DEVMODE& in, const ANSI_DEVMO
         out.dmICMMethod = InRangeOr(in.dmICMMethod, DMICMMETHOD_NONE, DMICMMETHOD_SYSTEM, defaults.dmICMMethod);
     if (takes(DM_ICMINTENT))
         out.dmICMIntent = InRangeOr(in.dmICMIntent, DMICM_SATURATE, LastIcmIntent(), defaults.dmICMIntent);
-    if (takes(DM_MEDIATYPE)) out.dmMediaType = (IsMediaTypeSupported(model, in.dmMediaType) ? in : defaults).dmMediaType;
+    if (takes(DM_MEDIATYPE))
+        out.dmMediaType = (IsMediaTypeSupported(model, in.dmMediaType) ? in : defaults).dmMediaType;
     if (takes(DM_DITHERTYPE)) out.dmDitherType = (IsKnownDitherType(in.dmDitherType) ? in : defaults).dmDitherType;
 }
 

@@ -161,9 +161,8 @@ DWORD ReadCustomPaperInfo(Query& query)
     CustomPaperSection custom;
     if (const DWORD error = query.Open(custom)) return error;
 
-    query.Single<CUSTOM_PAPER_RECORD>(kAlways, [&](auto& record) {
-        FillCustomPaper(record, custom, query.Since(format::kFullCustomPaperVersion));
-    });
+    query.Single<CUSTOM_PAPER_RECORD>(
+        kAlways, [&](auto& record) { FillCustomPaper(record, custom, query.Since(format::kFullCustomPaperVersion)); });
     query.Single<DEVICE_NAME>(0x109, [&](auto& record) { CopyDeviceName(record, custom.device); });
     query.Single<DEVICE_NAMES>(0x110, [&](auto& record) { CopyDeviceName(record, custom.device); });
     query.Single<CUSTOM_EXCLUDED_RESOLUTIONS>(

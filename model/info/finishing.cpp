@@ -53,7 +53,8 @@ void PerBinEntry(Query& query, const PrinterBins& bins, auto entriesOf)
     query.Flattened<Record>(kNestedFinishingVersion, kRules, [&](FlatAnswer<Record>& answer) {
         for (const auto& bin : bins) {
             if (!answer.Wants(bin.id)) continue;
-            answer.AddEach(entriesOf(bin), [&](Record& record, const auto& entry) { FillBinEntry(record, bin.id, entry); });
+            answer.AddEach(entriesOf(bin),
+                           [&](Record& record, const auto& entry) { FillBinEntry(record, bin.id, entry); });
             if (query.item != kAllItems) break;
         }
     });
@@ -85,7 +86,8 @@ void PerFinisherBinEntry(Query& query, const Finishers& finishers, auto entriesO
 {
     const auto add = [&](FlatAnswer<Record>& answer, const FinisherRow& finisher) {
         uint64_t count = 0;
-        for (const auto& bin : finisher.bins) count += entriesOf(bin).size();
+        for (const auto& bin : finisher.bins)
+            count += entriesOf(bin).size();
         if (!answer.Reserve(count)) return;
 
         for (const auto& bin : finisher.bins) {
@@ -168,9 +170,8 @@ DWORD ReadOutputBinInfo(Query& query)
     });
     query.PerRow<BIN_RECORD>(kNestedFinishingVersion, bins.rows, kFillBin);
     PerBinEntry<BIN_PAPER_RECORD>(query, bins.rows, kPapersOf);
-    PerBinEntry<BIN_MEDIA_RECORD>(query, bins.rows, [](const auto& bin) {
-        return bin.media.First(std::extent_v<decltype(BIN_RECORD::media)>);
-    });
+    PerBinEntry<BIN_MEDIA_RECORD>(
+        query, bins.rows, [](const auto& bin) { return bin.media.First(std::extent_v<decltype(BIN_RECORD::media)>); });
     query.PerRow<BIN_CUSTOM_PAPER_RECORD>(0x11D, bins.rows, kFillBinCustomPaper);
     query.PerRow<BIN_DEVICE_NAME>(0x125, bins.rows, kFillBinDeviceName);
     query.PerRow<REPORTED_NAME>(0x12B, bins.rows, kFillReportedName);

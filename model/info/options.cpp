@@ -61,7 +61,8 @@ void AddBlankOptions(OptionList& list, OwnModel model, OptionClass optionClass)
 
     Bytes records(size);
     if (model(optionClass, kAllItems, kFirstMode, records.data(), &size, &count) != ERROR_SUCCESS) return;
-    while (count--) AddOption(list, optionClass, 0, 0, OptionFit::None);
+    while (count--)
+        AddOption(list, optionClass, 0, 0, OptionFit::None);
 }
 
 void AddOptionsOfClass(OptionList& list, OwnModel model, OptionClass optionClass)

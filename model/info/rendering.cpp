@@ -162,9 +162,8 @@ DWORD ReadColorModeInfo(Query& query)
     query.PerRow<RENDER_MODE_NAME>(format::kNamedRenderModeVersion, modes.rows, [](auto& record, const auto& row) {
         record = {row.id, row.nameId, row.ditherMatrix};
     });
-    query.PerRow<RENDER_MODE_FLAGS>(0x112, modes.rows, [](auto& record, const auto& row) {
-        record = {.id = row.id, .flags = row.flags};
-    });
+    query.PerRow<RENDER_MODE_FLAGS>(0x112, modes.rows,
+                                    [](auto& record, const auto& row) { record = {.id = row.id, .flags = row.flags}; });
     query.PerRow<RENDER_MODE_RECORD>(0x118, modes.rows, [](auto& record, const auto& row) {
         record = {row.id, row.nameId, row.ditherMatrix, row.reserved};
     });

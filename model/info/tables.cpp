@@ -19,7 +19,8 @@ DWORD AnswerPreCheckList(Query& query, const PreCheckGroups& groups)
     if (!query.Asks<Member>()) return query.Result();
 
     uint64_t memberCount = 0;
-    for (const auto& group : groups) memberCount += group.members.size();
+    for (const auto& group : groups)
+        memberCount += group.members.size();
     if (!query.StartRows(sizeof(Member), query.item == kAllItems ? memberCount : 1)) return query.Result();
 
     for (const auto& group : groups) {

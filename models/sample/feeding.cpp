@@ -37,8 +37,8 @@ Paper Sheet(int16_t id, uint16_t nameId, PaperUnit unit, PAPER_EXTENT size, PAPE
 
 Paper Envelope()
 {
-    Paper paper =
-        Sheet(DMPAPER_ENV_10, IDS_MODEL_PAPER_ENVELOPE_10, PaperUnit::Inch, {1048, 2413}, {2474, 5700}, Known(81, "COM10"));
+    Paper paper = Sheet(DMPAPER_ENV_10, IDS_MODEL_PAPER_ENVELOPE_10, PaperUnit::Inch, {1048, 2413}, {2474, 5700},
+                        Known(81, "COM10"));
     paper.traits = kOneSided;
     paper.traits.uses |= FeedUses::NoNup;
     paper.media.ids = {DMMEDIA_STANDARD, kThickMedia};
@@ -86,11 +86,11 @@ void AddMedia(Model& model)
                       .papers = {DMPAPER_A4, AllPapers()},
                       .others = {DMBIN_AUTO, kAllSources},
                       .device = Known(0, "PLAIN")};
-    model.media = {
-        .defaultId = DMMEDIA_STANDARD,
-        .rows = {plain, SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kAnyUse, AllPapers()),
-                 SpecialMedia(DMMEDIA_TRANSPARENCY, IDS_MODEL_MEDIA_TRANSPARENCY, Known(2, "TRANSPARENCY"), kOneSided,
-                              kCutSheets)}};
+    model.media = {.defaultId = DMMEDIA_STANDARD,
+                   .rows = {plain,
+                            SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kAnyUse, AllPapers()),
+                            SpecialMedia(DMMEDIA_TRANSPARENCY, IDS_MODEL_MEDIA_TRANSPARENCY, Known(2, "TRANSPARENCY"),
+                                         kOneSided, kCutSheets)}};
 }
 
 void AddCustomPapers(Model& model)
@@ -149,7 +149,8 @@ void AddPapersAndSources(Model& model)
                  Sheet(DMPAPER_A3, IDS_MODEL_PAPER_A3, Metric, {2970, 4200}, {7016, 9920}, Known(27, "A3")),
                  Sheet(DMPAPER_A4, IDS_MODEL_PAPER_A4, Metric, {2100, 2970}, {4960, 7016}, Known(26, "A4")),
                  Sheet(DMPAPER_A5, IDS_MODEL_PAPER_A5, Metric, {1480, 2100}, {3496, 4960}, Known(25, "A5")),
-                 Sheet(DMPAPER_B5, IDS_MODEL_PAPER_B5, Metric, {1820, 2570}, {4300, 6070}, Known(45, "B5")), Envelope()}};
+                 Sheet(DMPAPER_B5, IDS_MODEL_PAPER_B5, Metric, {1820, 2570}, {4300, 6070}, Known(45, "B5")),
+                 Envelope()}};
     model.sources = {
         .defaultId = DMBIN_AUTO,
         .rows = {Feed<Source>(DMBIN_AUTO, IDS_MODEL_SOURCE_AUTO, Known(7, "AUTO"), AllPapers(), kAllMedia),

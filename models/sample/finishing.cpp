@@ -44,7 +44,8 @@ Bin PlainBin(int16_t id, uint16_t nameId, OptionFit fit, DeviceName device)
             .takesExtendedPaper = true,
             .extended = kUnfinished,
             .reportedName = device.pjlName};
-    for (const int16_t paper : AllPapers()) bin.papers.push_back({paper, kUnfinished});
+    for (const int16_t paper : AllPapers())
+        bin.papers.push_back({paper, kUnfinished});
     for (const int16_t media : {DMMEDIA_STANDARD, +kThickMedia, DMMEDIA_TRANSPARENCY})
         bin.media.push_back({media, kUnfinished});
     return bin;
@@ -67,7 +68,8 @@ Bin SeparatorBin()
 FinisherBin FinishingBin(int16_t id, uint16_t nameId, DeviceName device)
 {
     FinisherBin bin{.id = id, .nameId = nameId, .fit = OptionFit::Standard, .device = device};
-    for (const int16_t paper : kCutSheets) bin.papers.push_back({paper, Finished(paper)});
+    for (const int16_t paper : kCutSheets)
+        bin.papers.push_back({paper, Finished(paper)});
     bin.media = {{DMMEDIA_STANDARD, Finished(DMPAPER_A4)}, {kThickMedia, Finished(DMPAPER_A4)}};
     return bin;
 }
@@ -106,7 +108,8 @@ Finisher Stacker(int16_t id, uint16_t nameId, std::string reportedName, Finisher
             .bins = {StandardBin<FinisherBin>(), bin}};
 }
 
-/// Its punch unit and its stapler are options of their own. Choosing a punch or a staple moves the job to a bin that can.
+/// Its punch unit and its stapler are options of their own. Choosing a punch or a staple moves the job to a bin that
+/// can.
 Finisher FullFinisher(int16_t id, uint16_t nameId, std::string reportedName)
 {
     using enum FinisherLimits;

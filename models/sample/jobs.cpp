@@ -29,7 +29,8 @@ void AddPreCheck(Model& model)
 
     int16_t group = 1;
     for (const Paper& paper : model.papers->rows)
-        check.papers.push_back({group++, paper.device.code, paper.nameId, {{int16_t(paper.id), PreCheckFlags::ComparePaper}}});
+        check.papers.push_back(
+            {group++, paper.device.code, paper.nameId, {{int16_t(paper.id), PreCheckFlags::ComparePaper}}});
     check.papers.push_back({kOtherPaperGroup, model.customPaper->device.code, IDS_MODEL_PAPER_OTHER});
     check.papers.push_back({kNoPaperGroup, 255});
 
@@ -40,7 +41,8 @@ void AddPreCheck(Model& model)
         check.sources.push_back({group++, source.device.code, source.nameId, {member}});
     };
     std::ranges::for_each(model.sources->rows, addSource);
-    for (const FeedingUnit& unit : model.feedingUnits) std::ranges::for_each(unit.trays, addSource);
+    for (const FeedingUnit& unit : model.feedingUnits)
+        std::ranges::for_each(unit.trays, addSource);
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace {
 PjlLine Line(PjlItem item, std::initializer_list<const char*> formats)
 {
     PjlLine line{.id = item};
-    for (const char* text : formats) line.variants.push_back({uint32_t(line.variants.size()), text});
+    for (const char* text : formats)
+        line.variants.push_back({uint32_t(line.variants.size()), text});
     return line;
 }
 

@@ -8,9 +8,9 @@ void AddIdentity(Model& model)
 {
     model.dataVersion = 0x01000200;
     model.texts = {
-        {ModelInfo::ModelLibrary, "KTMODEL.DLL"}, {ModelInfo::InterfaceLibrary, "KTSHEETS"},
+        {ModelInfo::ModelLibrary, "KTMODEL.DLL"},  {ModelInfo::InterfaceLibrary, "KTSHEETS"},
         {ModelInfo::ResourceLibrary, "KTRES.DLL"}, {ModelInfo::Vendor, "KT Sample"},
-        {ModelInfo::ModelName, "KT-450"},         {ModelInfo::Product, "KT GDI"},
+        {ModelInfo::ModelName, "KT-450"},          {ModelInfo::Product, "KT GDI"},
     };
     model.personality = "GDI";
     model.files = {{ModelFile::JbigCodec, FileNameKind::Library, "KTJBIG.DLL"}};
@@ -55,7 +55,8 @@ void AddHardwareOptions(Model& model)
 
 void AddLayouts(Model& model)
 {
-    constexpr LENGTH_LIMITS kGutter = {.defaultInch = 50, .maximumInch = 200, .defaultMetric = 100, .maximumMetric = 500};
+    constexpr LENGTH_LIMITS kGutter = {
+        .defaultInch = 50, .maximumInch = 200, .defaultMetric = 100, .maximumMetric = 500};
     constexpr CoverItems kCoverItems = CoverItems::Printing | CoverItems::Media | CoverItems::Source;
 
     model.nup = {.flags = LayoutFlags::Offered, .frameStyle = 1, .frameWidth = 1, .turning = PageTurning::Left};
@@ -81,7 +82,31 @@ void AddLayouts(Model& model)
 /// the model gives a rule for every value of the setting, since a value without one forbids all of the feature.
 void AddDependencies(Model& model)
 {
-DEPS
+    const auto limits = [&](Setting setting, std::initializer_list<Feature> features) {
+        auto& row = model.dependencies.emplace_back(Raw(setting));
+        for (const Feature feature : features)
+            row.features.push_back(Raw(feature));
+    };
+
+    using enum Feature;
+    limits(Setting::Paper, {MediaType, PaperSource, OutputOrder, Booklet, Nup, Duplex, Cover1Media, Cover1Source,
+                            Cover2Media, Cover2Source, Resolution});
+    limits(Setting::MediaType, {PaperSource, OutputOrder, Booklet, Nup, Duplex, Resolution});
+    limits(Setting::PaperSource, {Rotate180, OutputOrder, Booklet, Nup, Duplex, Resolution});
+    limits(Setting::OutputOrder, {Cover1, Cover2});
+    limits(Setting::Booklet,
+           {Collate, OutputOrder, Mirror, Cover2, Duplex, KeepWhitePages, DuplexOption, BindingMargin});
+    limits(Setting::Poster,
+           {Collate, Mirror, Cover1, Cover2, Duplex, KeepWhitePages, Watermark, Overlay, BindingMargin});
+    limits(Setting::Nup, {Mirror, KeepWhitePages});
+    limits(Setting::Duplex, {ReverseOrder, Cover1Media, Cover2Media, KeepWhitePages, DuplexOption, BindingMargin});
+    limits(Setting::RasterMode, {Thinning, FontOptions});
+    limits(Setting::ReverseOrder, {Cover1, Cover2});
+    limits(Setting::Cover1PrintAndMedia, {Cover1Source});
+    limits(Setting::Cover2PrintAndMedia, {Cover2Source});
+    limits(Setting::RenderMode, {BlackText, QualitySlider2});
+    limits(Setting::ColorMode, {BlackText});
+    limits(Setting::JobType, {Collate, HostCollate});
 }
 
 } // namespace

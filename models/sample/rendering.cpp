@@ -14,11 +14,13 @@ constexpr uint32_t kWindowsLatin1 = 629;
 /// A dispersed 8 x 8 screen. No threshold is 0 or 255, so that black and white stay solid.
 format::DitherMatrixRow<Values> DispersedScreen()
 {
-    constexpr uint8_t kOrder[] = {0, 32, 8,  40, 2, 34, 10, 42, 48, 16, 56, 24, 50, 18, 58, 26, 12, 44, 4,  36, 14, 46,
-                                  6, 38, 60, 28, 52, 20, 62, 30, 54, 22, 3,  35, 11, 43, 1,  33, 9,  41, 51, 19, 59, 27,
-                                  49, 17, 57, 25, 15, 47, 7, 39, 13, 45, 5,  37, 63, 31, 55, 23, 61, 29, 53, 21};
+    constexpr uint8_t kOrder[] = {0,  32, 8,  40, 2,  34, 10, 42, 48, 16, 56, 24, 50, 18, 58, 26,
+                                  12, 44, 4,  36, 14, 46, 6,  38, 60, 28, 52, 20, 62, 30, 54, 22,
+                                  3,  35, 11, 43, 1,  33, 9,  41, 51, 19, 59, 27, 49, 17, 57, 25,
+                                  15, 47, 7,  39, 13, 45, 5,  37, 63, 31, 55, 23, 61, 29, 53, 21};
     format::DitherMatrixRow<Values> matrix{.id = kMatrixId, .width = 8, .height = 8};
-    for (const uint8_t place : kOrder) matrix.thresholds.push_back(place * 4 + 1);
+    for (const uint8_t place : kOrder)
+        matrix.thresholds.push_back(place * 4 + 1);
     return matrix;
 }
 
@@ -46,9 +48,10 @@ void AddResolutions(Model& model)
     using enum RenderFlags;
     model.fallbackResolutions = {.defaultId = k600Dpi, .rows = {{k300Dpi, 300, 300}, {k600Dpi, 600, 600}}};
     // The two differ in what the printer does by itself, so that both ways are taken.
-    model.resolutions = {k600Dpi,
-                         {Square(k300Dpi, IDS_MODEL_RESOLUTION_300, 300, 16, None),
-                          Square(k600Dpi, IDS_MODEL_RESOLUTION_600, 600, 32, GlyphMetrics | AnyPatternSize | StrokeAndFill)}};
+    model.resolutions = {
+        k600Dpi,
+        {Square(k300Dpi, IDS_MODEL_RESOLUTION_300, 300, 16, None),
+         Square(k600Dpi, IDS_MODEL_RESOLUTION_600, 600, 32, GlyphMetrics | AnyPatternSize | StrokeAndFill)}};
     // The second slider is the threshold of line art.
     model.renderModes = {.defaultId = kPhotoMode,
                          .rows = {{kPhotoMode, IDS_MODEL_RENDER_PHOTO, kMatrixId, ColorBands | NoQualitySlider2},
