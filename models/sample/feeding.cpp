@@ -90,7 +90,7 @@ void AddMedia(Model& model)
                    .rows = {plain,
                             SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kAnyUse, AllPapers()),
                             SpecialMedia(DMMEDIA_TRANSPARENCY, IDS_MODEL_MEDIA_TRANSPARENCY, Known(2, "TRANSPARENCY"),
-                                         kOneSided, kCutSheets)}};
+                                         kOneSided, CutSheets())}};
 }
 
 void AddCustomPapers(Model& model)
@@ -155,8 +155,8 @@ void AddPapersAndSources(Model& model)
         .defaultId = DMBIN_AUTO,
         .rows = {Feed<Source>(DMBIN_AUTO, IDS_MODEL_SOURCE_AUTO, Known(7, "AUTO"), AllPapers(), kAllMedia),
                  Feed<Source>(DMBIN_MANUAL, IDS_MODEL_SOURCE_MANUAL, Known(8, "BYPASS"), AllPapers(), kAllMedia),
-                 Feed<Source>(DMBIN_UPPER, IDS_MODEL_SOURCE_TRAY1, Known(1, "TRAY1"), kCutSheets, kDrawerMedia),
-                 Feed<Source>(DMBIN_LOWER, IDS_MODEL_SOURCE_TRAY2, Known(2, "TRAY2"), kCutSheets, kDrawerMedia)}};
+                 Feed<Source>(DMBIN_UPPER, IDS_MODEL_SOURCE_TRAY1, Known(1, "TRAY1"), CutSheets(), kDrawerMedia),
+                 Feed<Source>(DMBIN_LOWER, IDS_MODEL_SOURCE_TRAY2, Known(2, "TRAY2"), CutSheets(), kDrawerMedia)}};
 }
 
 void AddPaperOptions(Model& model)
@@ -166,9 +166,9 @@ void AddPaperOptions(Model& model)
     AddDuplex(model);
     model.feedingUnits = {
         Unit(TrayUnit::Feeder1, IDS_MODEL_UNIT_PEDESTAL, "PEDESTAL",
-             Feed<Tray>(kTray3, IDS_MODEL_SOURCE_TRAY3, Known(3, "TRAY3"), kCutSheets, kDrawerMedia)),
+             Feed<Tray>(kTray3, IDS_MODEL_SOURCE_TRAY3, Known(3, "TRAY3"), CutSheets(), kDrawerMedia)),
         Unit(TrayUnit::Feeder2, IDS_MODEL_UNIT_DRAWER, "DRAWER",
-             Feed<Tray>(kTray4, IDS_MODEL_SOURCE_TRAY4, Known(4, "TRAY4"), kCutSheets, kDrawerMedia)),
+             Feed<Tray>(kTray4, IDS_MODEL_SOURCE_TRAY4, Known(4, "TRAY4"), CutSheets(), kDrawerMedia)),
         Unit(TrayUnit::Special, IDS_MODEL_UNIT_LARGE, "LCF",
              Feed<Tray>(kLargeCapacityTray, IDS_MODEL_SOURCE_LARGE, Known(5, "LCF"), kLargeTrayPapers, kDrawerMedia))};
 }

@@ -68,7 +68,7 @@ Bin SeparatorBin()
 FinisherBin FinishingBin(int16_t id, uint16_t nameId, DeviceName device)
 {
     FinisherBin bin{.id = id, .nameId = nameId, .fit = OptionFit::Standard, .device = device};
-    for (const int16_t paper : kCutSheets)
+    for (const int16_t paper : CutSheets())
         bin.papers.push_back({paper, Finished(paper)});
     bin.media = {{DMMEDIA_STANDARD, Finished(DMPAPER_A4)}, {kThickMedia, Finished(DMPAPER_A4)}};
     return bin;

@@ -15,12 +15,14 @@ void AddJobs(Model& model);
 void AddPjl(Model& model);
 
 /// Every paper but the envelope.
-inline const std::vector<int16_t> kCutSheets = {DMPAPER_LETTER, DMPAPER_LEGAL, DMPAPER_A3,
-                                                DMPAPER_A4,     DMPAPER_A5,    DMPAPER_B5};
+inline std::vector<int16_t> CutSheets()
+{
+    return {DMPAPER_LETTER, DMPAPER_LEGAL, DMPAPER_A3, DMPAPER_A4, DMPAPER_A5, DMPAPER_B5};
+}
 
 inline std::vector<int16_t> AllPapers()
 {
-    std::vector<int16_t> papers = kCutSheets;
+    std::vector<int16_t> papers = CutSheets();
     papers.push_back(DMPAPER_ENV_10);
     return papers;
 }
