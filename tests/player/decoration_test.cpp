@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/overlay_file.h"
 #include "common/strings.h"
+#include "player/drawing/watermark_painter.h"
 #include "player/resource_ids.h"
 
 #include <doctest.h>
@@ -285,6 +286,27 @@ TEST_CASE_FIXTURE(PlayBack, "a watermark is solid, outlined, see-through or behi
 
     dm.pdWatermark.layer = Layer::Behind;
     CHECK(inkOf(dm) == 7);
+}
+
+TEST_CASE("a text too long for a 16-bit GDI is drawn letter by letter to the same place")
+{
+    WATERMARK_RECORD watermark = Watermarked(LetterPage()).pdWatermark;
+    SetField(watermark.text, std::string(30, ' ') + "HH" + std::string(30, ' '));
+    watermark.points = 500;
+    watermark.font.lfEscapement = 300;
+
+    const auto inkOf = [&](bool sixteenBitGdi) {
+        const Sheet sheet({1400, 1400});
+        const OwnedDc dc(CreateCompatibleDC(nullptr));
+        const SelectedObject selected(dc.get(), sheet.Bitmap());
+        player::PaintWatermark(dc.get(), watermark, {{0, 0, 1400, 1400}, PageTurn::None, 100, false, sixteenBitGdi});
+        return sheet.Bounds(kWatermarkInk);
+    };
+    const RECT whole = inkOf(false);
+    const RECT inLetters = inkOf(true);
+    REQUIRE_FALSE(IsRectEmpty(&whole));
+    CHECK(std::abs(inLetters.left - whole.left) <= 5);
+    CHECK(std::abs(inLetters.bottom - whole.bottom) <= 5);
 }
 
 } // namespace kt::test

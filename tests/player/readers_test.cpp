@@ -4,7 +4,7 @@
 #include "common/devmode_copy.h"
 #include "common/files.h"
 #include "common/strings.h"
-#include "tests/player/recorded_job.h"
+#include "tests/player/play_back.h"
 
 #include <doctest.h>
 
@@ -65,6 +65,35 @@ bool IsPage(const OwnedMetafile& metafile, int page)
     const Bytes expected = RecordPage(FloodedPage(page));
     Bytes bytes(expected.size());
     return GetEnhMetaFileBits(metafile.get(), bytes.size(), bytes.data()) && bytes == expected;
+}
+
+/// A spooler that has the new job down for its own account.
+struct Spooler {
+    static inline std::wstring owner;
+
+    static BOOL WINAPI Open(wchar_t*, HANDLE* printer, PRINTER_DEFAULTSW*) { return (*printer = &owner) != nullptr; }
+    static BOOL WINAPI Close(HANDLE) { return TRUE; }
+
+    static BOOL WINAPI Get(HANDLE, DWORD, DWORD, JOB_INFO_1W* info, DWORD, DWORD* needed)
+    {
+        *needed = sizeof *info;
+        if (info) info->pUserName = const_cast<wchar_t*>(L"SYSTEM");
+        return info != nullptr;
+    }
+
+    static BOOL WINAPI Set(HANDLE, DWORD jobId, DWORD, JOB_INFO_1W* info, DWORD)
+    {
+        if (jobId == PlayBack::kJobId) owner = info->pUserName;
+        return TRUE;
+    }
+
+    host::Redirection redirections[4] = {{"OpenPrinterW", Open}, {"ClosePrinter", Close}, {"GetJobW", Get}, {"SetJobW", Set}};
+};
+
+BOOL WINAPI VersionNt4(OSVERSIONINFOA* version)
+{
+    *version = {.dwMajorVersion = 4, .dwPlatformId = VER_PLATFORM_WIN32_NT};
+    return TRUE;
 }
 
 } // namespace
@@ -165,6 +194,21 @@ TEST_CASE("copies of the spooler's files are read in the layout of each system")
         for (const size_t field : {0, 12, 20, 64})
             CHECK_FALSE(opensWith(&SpoolerFiles::shadow, good.fields + field, 0xFFFFFFF0));
     }
+}
+
+TEST_CASE_FIXTURE(PlayBack, "on NT 4.0 the spooler's copies are printed, and the new job gets the old one's owner")
+{
+    const SpoolerFiles files(SystemKind::Nt4);
+    ReplaceWholeFile(job.files.ShadowCopyPath(), files.shadow);
+    ReplaceWholeFile(job.files.SpoolCopyPath(), files.spool);
+    const host::Redirection version("GetVersionExA", VersionNt4);
+    const Spooler spooler;
+
+    REQUIRE(Print());
+    REQUIRE(sides.size() == 3);
+    CHECK(sides[2].Cells(1, 1) == "3");
+    CHECK(document == "Memo");
+    CHECK(Spooler::owner == L"Owner");
 }
 
 TEST_CASE("a job of the Windows 9x spooler is read from the temporary folder of Windows")
