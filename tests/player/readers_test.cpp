@@ -87,7 +87,8 @@ struct Spooler {
         return TRUE;
     }
 
-    host::Redirection redirections[4] = {{"OpenPrinterW", Open}, {"ClosePrinter", Close}, {"GetJobW", Get}, {"SetJobW", Set}};
+    host::Redirection redirections[4] = {
+        {"OpenPrinterW", Open}, {"ClosePrinter", Close}, {"GetJobW", Get}, {"SetJobW", Set}};
 };
 
 BOOL WINAPI VersionNt4(OSVERSIONINFOA* version)
