@@ -72,18 +72,22 @@ size_t LiveDriverSurfaces()
     return driverSurfaces.size();
 }
 
-GdiBitmap::GdiBitmap(const RECTL& area, ULONG format) : dc_(CreateCompatibleDC(nullptr))
+DibSection::DibSection(SIZEL size, ULONG format)
 {
     struct {
         BITMAPINFOHEADER header;
         COLORREF colors[2] = {kBlack, kWhite};
-    } info = {{sizeof info.header, Width(area), -Height(area), 1, WORD(BitsPerPixel(format)), BI_RGB}};
-    void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap_ || !dc_) throw std::bad_alloc();
-    SelectObject(Dc(), bitmap_.get());
+    } info = {{sizeof info.header, size.cx, -size.cy, 1, WORD(BitsPerPixel(format)), BI_RGB}};
+    handle.reset(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!handle) throw std::bad_alloc();
+}
+
+GdiBitmap::GdiBitmap(const RECTL& area, ULONG format)
+    : section_(SizeOf(area), format), dc_(CreateCompatibleDC(nullptr)),
+      surface_(SizeOf(area), format, section_.bits, LONG(AlignedRowSize(Width(area), format)))
+{
+    if (!SelectObject(Dc(), section_.handle.get())) throw std::bad_alloc();
     SetViewportOrgEx(Dc(), -area.left, -area.top, nullptr);
-    surface_ = std::make_unique<Surface>(SizeOf(area), format, bits, LONG(AlignedRowSize(Width(area), format)));
 }
 
 } // namespace kt::host

@@ -75,6 +75,14 @@ private:
 /// How many of the surfaces that drivers have created they have not deleted.
 size_t LiveDriverSurfaces();
 
+/// A top-down GDI bitmap of zeros, of which the one-bit kind is black and white. Throws `std::bad_alloc`.
+struct DibSection {
+    DibSection(SIZEL size, ULONG format);
+
+    OwnedBitmap handle;
+    void* bits = nullptr;
+};
+
 /// A bitmap that GDI can draw on as well, with `area.left, area.top` as the coordinates of its first pixel.
 class GdiBitmap {
 public:
@@ -82,12 +90,12 @@ public:
     GdiBitmap(const RECTL& area, ULONG format);
 
     HDC Dc() const { return dc_.get(); }
-    Surface& Pixels() { return *surface_; }
+    Surface& Pixels() { return surface_; }
 
 private:
-    OwnedBitmap bitmap_;
+    DibSection section_;
     OwnedDc dc_;
-    std::unique_ptr<Surface> surface_;
+    Surface surface_;
 };
 
 inline bool IsBitmap(const SURFOBJ& surface)

@@ -1,0 +1,86 @@
+#include "host/dc/despoolers.h"
+
+#include "common/files.h"
+#include "common/library.h"
+#include "common/strings.h"
+#include "host/system/redirect.h"
+
+#include <vector>
+
+namespace kt::host {
+namespace {
+
+std::vector<KernelHandle> despoolers;
+
+bool IsDespooler(const wchar_t* program, const wchar_t* commandLine)
+{
+    return TextOrEmpty(program ? program : commandLine).find(L"KTPLAYER.EXE") != std::wstring_view::npos;
+}
+
+/// The thread loads the library before it reaches the program's own code. Every program that links the host lies in
+/// a folder beside the host's.
+bool QueueHostLibrary(const PROCESS_INFORMATION& process)
+{
+    const std::wstring path = FolderOf(ModulePath(ThisModule())) + L"..\\host\\KTHOSTED.DLL";
+    const size_t size = (path.size() + 1) * sizeof(wchar_t);
+    void* remote = VirtualAllocEx(process.hProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    auto* load = FindExport<PAPCFUNC>(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW");
+    return FileExists(path) && remote && WriteProcessMemory(process.hProcess, remote, path.c_str(), size, nullptr) &&
+           QueueUserAPC(load, process.hThread, reinterpret_cast<ULONG_PTR>(remote));
+}
+
+/// Takes over a despool program that was started suspended.
+bool Adopt(const PROCESS_INFORMATION& process)
+{
+    HANDLE own = nullptr;
+    if (QueueHostLibrary(process) && DuplicateHandle(GetCurrentProcess(), process.hProcess, GetCurrentProcess(), &own, 0,
+                                                     FALSE, DUPLICATE_SAME_ACCESS)) {
+        despoolers.emplace_back(own);
+        ResumeThread(process.hThread);
+        return true;
+    }
+    const KernelHandle failed(process.hProcess), thread(process.hThread);
+    TerminateProcess(failed.get(), EXIT_FAILURE);
+    return false;
+}
+
+BOOL WINAPI HostedCreateProcessAsUser(HANDLE user, LPCWSTR program, LPWSTR commandLine, SECURITY_ATTRIBUTES* processAccess,
+                                      SECURITY_ATTRIBUTES* threadAccess, BOOL inherit, DWORD flags, void* environment,
+                                      LPCWSTR folder, STARTUPINFOW* startup, PROCESS_INFORMATION* process)
+{
+    const bool isDespooler = IsDespooler(program, commandLine);
+    return CreateProcessAsUserW(user, program, commandLine, processAccess, threadAccess, inherit,
+                                flags | (isDespooler ? CREATE_SUSPENDED : 0), environment, folder, startup, process) &&
+           (!isDespooler || Adopt(*process));
+}
+
+/// To Wine, no user is the caller's own.
+BOOL WINAPI HostedCreateProcess(LPCWSTR program, LPWSTR commandLine, SECURITY_ATTRIBUTES* processAccess,
+                                SECURITY_ATTRIBUTES* threadAccess, BOOL inherit, DWORD flags, void* environment,
+                                LPCWSTR folder, STARTUPINFOW* startup, PROCESS_INFORMATION* process)
+{
+    return HostedCreateProcessAsUser(nullptr, program, commandLine, processAccess, threadAccess, inherit, flags,
+                                     environment, folder, startup, process);
+}
+
+} // namespace
+
+void HostDespoolers()
+{
+    RedirectForGood("CreateProcessW", HostedCreateProcess);
+    RedirectForGood("CreateProcessAsUserW", HostedCreateProcessAsUser);
+}
+
+bool WaitForDespoolers()
+{
+    bool allSucceeded = true;
+    for (const KernelHandle& process : std::exchange(despoolers, {})) {
+        DWORD status = EXIT_FAILURE;
+        WaitForSingleObject(process.get(), INFINITE);
+        GetExitCodeProcess(process.get(), &status);
+        allSucceeded = allSucceeded && status == EXIT_SUCCESS;
+    }
+    return allSucceeded;
+}
+
+} // namespace kt::host

@@ -1,0 +1,79 @@
+#include "host/dc/metafile.h"
+
+#include "common/byte_reader.h"
+#include "host/system/error.h"
+
+#include <cmath>
+
+namespace kt::host {
+namespace {
+
+/// The header of the oldest metafiles ends before the pixel format.
+constexpr size_t kShortestHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
+
+bool EndsProperly(ByteReader records)
+{
+    while (records.Ok()) {
+        const auto record = records.Read<EMR>();
+        if (record.nSize < sizeof record) return false;
+        records.Skip(record.nSize - sizeof record);
+        if (record.iType == EMR_EOF) break;
+    }
+    return records.Ok();
+}
+
+} // namespace
+
+OwnedMetafile MetafileFrom(ByteSpan file)
+{
+    ENHMETAHEADER header = {};
+    std::ranges::copy(ByteReader(file).Span(kShortestHeader), reinterpret_cast<uint8_t*>(&header));
+    if (header.iType != EMR_HEADER || header.dSignature != ENHMETA_SIGNATURE) throw Error("not an enhanced metafile");
+
+    const RECTL& frame = header.rclFrame;
+    const bool hasFrame = frame.left < frame.right && frame.top < frame.bottom;
+    const bool hasScale = header.szlDevice.cx > 0 && header.szlDevice.cy > 0 && header.szlMillimeters.cx > 0 &&
+                          header.szlMillimeters.cy > 0;
+    OwnedMetafile metafile;
+    if (hasFrame && hasScale && header.nSize >= kShortestHeader && EndsProperly(ByteReader(file).Take(header.nBytes)))
+        metafile.reset(SetEnhMetaFileBits(header.nBytes, file.data()));
+    if (!metafile) throw Error("the metafile is damaged");
+    return metafile;
+}
+
+OwnedMetafile RecordMetafile(SIZE size, const DrawFunction& draw)
+{
+    const HDC recorder = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    if (!recorder) throw SystemError("cannot record a metafile");
+    draw(recorder);
+    Bytes bytes = MetafileBytes(OwnedMetafile(CloseEnhMetaFile(recorder)).get());
+    if (bytes.size() < kShortestHeader) throw Error("cannot record a metafile");
+
+    // The screen's pixels are no whole number of the frame's hundredths of a millimetre. These are.
+    constexpr LONG kFrameUnitsPerMillimetre = 100;
+    auto& header = *reinterpret_cast<ENHMETAHEADER*>(bytes.data());
+    header.szlDevice = header.szlMillimeters = size;
+    header.rclFrame = {0, 0, size.cx * kFrameUnitsPerMillimetre, size.cy * kFrameUnitsPerMillimetre};
+    return MetafileFrom(bytes);
+}
+
+Bytes MetafileBytes(HENHMETAFILE metafile)
+{
+    Bytes bytes(GetEnhMetaFileBits(metafile, 0, nullptr));
+    GetEnhMetaFileBits(metafile, bytes.size(), bytes.data());
+    return bytes;
+}
+
+RECT FitToPage(HENHMETAFILE metafile, SIZE page)
+{
+    ENHMETAHEADER header = {};
+    GetEnhMetaFileHeader(metafile, sizeof header, &header);
+    const RECTL& frame = header.rclFrame;
+    const double frameWidth = double(frame.right) - frame.left, frameHeight = double(frame.bottom) - frame.top;
+    const double scale = std::min(page.cx / frameWidth, page.cy / frameHeight);
+    const LONG width = std::lround(frameWidth * scale), height = std::lround(frameHeight * scale);
+    const LONG left = (page.cx - width) / 2, top = (page.cy - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+} // namespace kt::host

@@ -1,0 +1,61 @@
+#include "host/dc/spool_job.h"
+
+#include "common/files.h"
+#include "common/spooler.h"
+#include "host/system/error.h"
+
+namespace kt::host {
+namespace {
+
+bool IsEmptyFile(const std::wstring& path)
+{
+    return GetFileSize(OpenForReading(path).get(), nullptr) == 0;
+}
+
+bool Append(const std::wstring& source, const std::wstring& target)
+{
+    const std::optional<Bytes> bytes = ReadWholeFile(source);
+    const KernelHandle file = OpenForWriting(target, OPEN_ALWAYS);
+    return bytes && file && SetFilePointerEx(file.get(), {}, nullptr, FILE_END) && WriteAll(file.get(), *bytes);
+}
+
+} // namespace
+
+SpoolJob::SpoolJob(HANDLE printer, std::wstring title, const std::wstring& outputFile)
+    : printer_(printer), destination_(outputFile), toPort_(outputFile.empty())
+{
+    if (toPort_) {
+        const auto info = GetPrinterInfo<PRINTER_INFO_2W>(printer);
+        if (info) destination_ = TextOrEmpty(info->pPortName);
+    } else if (!OpenForWriting(outputFile, CREATE_ALWAYS)) {
+        // The driver looks for this file to learn that it prints to one.
+        throw SystemError("cannot write " + ToUtf8(outputFile));
+    }
+
+    std::wstring spooled = spooled_.Path();
+    wchar_t dataType[] = L"RAW";
+    DOC_INFO_1W document = {title.data(), spooled.data(), dataType};
+    id_ = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&document));
+    if (!id_) throw SystemError("the spooler refuses the job");
+    open_ = true;
+}
+
+SpoolJob::~SpoolJob()
+{
+    if (open_) EndDocPrinter(printer_);
+}
+
+void SpoolJob::Finish()
+{
+    open_ = false;
+    if (!EndDocPrinter(printer_)) throw SystemError("the spooler cannot finish the job");
+    // A port that is not a file, such as a network address, leads nowhere here.
+    if (IsEmptyFile(spooled_.Path()) || (toPort_ && FolderOf(destination_).empty())) return;
+    const bool delivered = toPort_ && FileExists(destination_)
+                               ? Append(spooled_.Path(), destination_)
+                               : MoveFileExW(spooled_.Path().c_str(), destination_.c_str(),
+                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+    if (!delivered) throw SystemError("cannot write " + ToUtf8(destination_));
+}
+
+} // namespace kt::host
