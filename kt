@@ -46,11 +46,25 @@ build_targets() {
     } >"$build/build.log" 2>&1 || { grep -v '^\[' "$build/build.log" >&2; exit 1; }
 }
 
+# The printer lives in a prefix that is kept, so that its settings last. It serves one command at a time.
+run_host() {
+    prepare_wine
+    export WINEPREFIX=$build/wine/printer
+    exec {lock}>"$WINEPREFIX.lock"
+    flock "$lock"
+    [ -d "$WINEPREFIX" ] || copy_pristine_prefix "$WINEPREFIX"
+    wine "$build/host/kthost.exe" "$@" {lock}>&-
+}
+
 command=${1:-}
 shift || usage
 case $command in
 build)
     build_targets "$@"
+    ;;
+print | show)
+    build_targets driver kthost kthosted
+    run_host "$command" "$@"
     ;;
 test)
     build_targets

@@ -2,12 +2,12 @@
 
 #include "common/files.h"
 #include "common/library.h"
+#include "common/model_data.h"
 #include "common/spooler.h"
 #include "host/system/error.h"
 #include "host/system/redirect.h"
+#include "host/system/unix.h"
 #include "platform/printer_ui.h"
-
-#include <vector>
 
 namespace kt::host {
 namespace {
@@ -23,16 +23,6 @@ std::wstring StagingFolder()
     if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof folder, &needed))
         throw SystemError("the spooler has no driver folder");
     return std::wstring(folder) + L'\\';
-}
-
-std::vector<std::wstring> FilesIn(const std::wstring& folder)
-{
-    std::vector<std::wstring> paths;
-    WIN32_FIND_DATAW entry;
-    const FindHandle search(NullIfInvalid(FindFirstFileW(JoinPath(folder, L"*").c_str(), &entry)));
-    for (bool found = bool(search); found; found = FindNextFileW(search.get(), &entry))
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) paths.push_back(JoinPath(folder, entry.cFileName));
-    return paths;
 }
 
 bool SameSizeAndTime(const std::wstring& a, const std::wstring& b)
@@ -65,7 +55,7 @@ std::wstring FindDataFile(const std::wstring& folder)
         uint32_t magic = 0;
         DWORD read = 0;
         ReadFile(OpenForReading(path).get(), &magic, sizeof magic, &read, nullptr);
-        if (magic == FourCc("MDTB")) return path;
+        if (magic == kModelDataMagic) return path;
     }
     return {};
 }

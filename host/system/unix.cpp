@@ -25,13 +25,24 @@ std::basic_string<To> Convert(const char* converter, const From* path)
 
 std::wstring WindowsPath(const std::wstring& unixPath)
 {
-    if (!unixPath.starts_with(L'/')) return unixPath;
-    return Convert<wchar_t>("wine_get_dos_file_name", ToUtf8(unixPath).c_str());
+    if (unixPath.starts_with(L'/')) return Convert<wchar_t>("wine_get_dos_file_name", ToUtf8(unixPath).c_str());
+    wchar_t path[MAX_PATH] = {};
+    return GetFullPathNameW(unixPath.c_str(), MAX_PATH, path, nullptr) < MAX_PATH ? path : unixPath;
 }
 
 std::wstring UnixPath(const std::wstring& windowsPath)
 {
     return ToWide(Convert<char>("wine_get_unix_file_name", windowsPath.c_str()), CP_UTF8);
+}
+
+std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view pattern)
+{
+    std::vector<std::wstring> paths;
+    WIN32_FIND_DATAW entry;
+    const FindHandle search(NullIfInvalid(FindFirstFileW(JoinPath(folder, pattern).c_str(), &entry)));
+    for (bool found = bool(search); found; found = FindNextFileW(search.get(), &entry))
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) paths.push_back(JoinPath(folder, entry.cFileName));
+    return paths;
 }
 
 TemporaryFile::TemporaryFile()

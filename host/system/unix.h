@@ -1,4 +1,4 @@
-// The Linux system beneath Wine: its paths and its programs.
+// Files and programs, those of the Linux system beneath Wine among them.
 #pragma once
 
 #include <string>
@@ -11,6 +11,9 @@ std::wstring WindowsPath(const std::wstring& unixPath);
 
 /// The Linux name of a file whose folder exists.
 std::wstring UnixPath(const std::wstring& windowsPath);
+
+/// The paths of the files in a folder.
+std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view pattern = L"*");
 
 /// A file in the temporary folder that goes with its owner.
 class TemporaryFile {
