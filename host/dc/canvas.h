@@ -33,6 +33,9 @@ public:
     void SetPathOpen(bool open) { pathOpen_ = open; }
     bool IsPathOpen() const { return pathOpen_; }
 
+    /// Whether the metafile that is being played has set a world transform.
+    bool hasWorldTransform = false;
+
     /// `draw` makes the GDI call of a line or a figure on `Dc()`.
     bool DrawShape(Ink ink, const std::function<bool()>& draw);
 

@@ -1,6 +1,7 @@
 #include "host/dc/metafile.h"
 
 #include "common/byte_reader.h"
+#include "common/metafile.h"
 #include "host/system/error.h"
 
 #include <cmath>
@@ -10,17 +11,6 @@ namespace {
 
 /// The header of the oldest metafiles ends before the pixel format.
 constexpr size_t kShortestHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
-
-bool EndsProperly(ByteReader records)
-{
-    while (records.Ok()) {
-        const auto record = records.Read<EMR>();
-        if (record.nSize < sizeof record) return false;
-        records.Skip(record.nSize - sizeof record);
-        if (record.iType == EMR_EOF) break;
-    }
-    return records.Ok();
-}
 
 } // namespace
 
@@ -34,9 +24,7 @@ OwnedMetafile MetafileFrom(ByteSpan file)
     const bool hasFrame = frame.left < frame.right && frame.top < frame.bottom;
     const bool hasScale = header.szlDevice.cx > 0 && header.szlDevice.cy > 0 && header.szlMillimeters.cx > 0 &&
                           header.szlMillimeters.cy > 0;
-    OwnedMetafile metafile;
-    if (hasFrame && hasScale && header.nSize >= kShortestHeader && EndsProperly(ByteReader(file).Take(header.nBytes)))
-        metafile.reset(SetEnhMetaFileBits(header.nBytes, file.data()));
+    OwnedMetafile metafile = hasFrame && hasScale ? MetafileFromBytes(file) : nullptr;
     if (!metafile) throw Error("the metafile is damaged");
     return metafile;
 }

@@ -207,7 +207,6 @@ void RedirectDrawingCalls()
     Route<PatBlt, kBlit>("PatBlt");
     Route<BitBlt, kBlit>("BitBlt");
     Route<StretchBlt, kBlit>("StretchBlt");
-    Route<StretchDIBits, kBlit>("StretchDIBits");
     Route<PlayEnhMetaFileRecord, kPlayRecord>("PlayEnhMetaFileRecord");
     Route<PlayEnhMetaFile, kPlay>("PlayEnhMetaFile");
 }

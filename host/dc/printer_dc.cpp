@@ -154,7 +154,7 @@ void PrinterDc::FinishPage()
 {
     if (!std::exchange(pageOpen_, false)) throw Error("no page is open");
     const Page page = canvas_.TakePage();
-    RethrowFailure();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     Raise(DOCUMENTEVENT_ENDPAGE);
     if (!page.Print(*device_)) throw Error("the driver cannot print a page");
     EndPagePrinter(printer_.get());
@@ -216,18 +216,7 @@ int PrinterDc::Escape(int code, ByteSpan input, std::span<uint8_t> output)
 
 void PrinterDc::Play(HENHMETAFILE metafile, const RECT& area)
 {
-    const auto play = [](HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM) CALLBACK {
-        PrinterDc& self = *From(dc);
-        return int(self.Attempt([&] {
-            PlayRecord(self.canvas_, *record, {handles->objectHandle, size_t(count)});
-            return true;
-        }));
-    };
-    const SavedDc saved(Handle());
-    const bool played = EnumEnhMetaFile(Handle(), metafile, play, nullptr, &area);
-    canvas_.SetPathOpen(false);
-    RethrowFailure();
-    if (!played) throw Error("the metafile cannot be played");
+    PlayMetafile(canvas_, metafile, area);
 }
 
 void PrinterDc::Draw(const DrawFunction& draw)
@@ -244,11 +233,6 @@ bool PrinterDc::Attempt(const std::function<bool()>& call) noexcept
         if (!failure_) failure_ = std::current_exception();
         return false;
     }
-}
-
-void PrinterDc::RethrowFailure()
-{
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 } // namespace kt::host

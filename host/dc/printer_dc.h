@@ -59,7 +59,6 @@ private:
     int Raise(int event, void* input = nullptr, ULONG inputSize = 0, void* output = nullptr, ULONG outputSize = 0);
     std::unique_ptr<Device> Enable(DEVMODEW* devmode) const;
     void DestroyFont(Font& font) const;
-    void RethrowFailure();
 
     std::wstring printerName_;
     PrinterHandle printer_;

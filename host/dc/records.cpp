@@ -1,6 +1,7 @@
 #include "host/dc/records.h"
 
 #include "common/byte_reader.h"
+#include "host/dc/dc_state.h"
 #include "host/dc/picture.h"
 #include "host/engine/blitter.h"
 #include "host/system/error.h"
@@ -160,6 +161,9 @@ private:
     void ChangeState() const
     {
         switch (record_.iType) {
+        case EMR_HEADER: canvas_.hasWorldTransform = false; break;
+        case EMR_SETWORLDTRANSFORM:
+        case EMR_MODIFYWORLDTRANSFORM: canvas_.hasWorldTransform = true; break;
         case EMR_SELECTOBJECT:
         case EMR_SELECTPALETTE:
             if (!(Read<EMRSELECTOBJECT>().ihObject & ENHMETA_STOCK_OBJECT)) Object();
@@ -177,11 +181,20 @@ private:
         LetGdiPlay();
     }
 
+    /// Text of the compatible mode follows a world transform, but not a mapping mode. GDI has merged the two by now.
+    /// A transform that only turns y upwards is taken for a mapping mode in any case.
+    bool IsUpright(DWORD graphicsMode) const
+    {
+        const Transform transform = TransformOf(canvas_.Dc());
+        const bool turnsYUp = transform.xAxis.x > 0 && transform.yAxis.y < 0;
+        return graphicsMode != GM_ADVANCED && (!canvas_.hasWorldTransform || turnsYUp);
+    }
+
     void PlayText()
     {
         const auto record = Read<EMREXTTEXTOUTW>();
         const EMRTEXT& text = record.emrtext;
-        TextCall call = {text.ptlReference, {}, text.fOptions, text.rcl, {}, record.iGraphicsMode != GM_ADVANCED};
+        TextCall call = {text.ptlReference, {}, text.fOptions, text.rcl, {}, IsUpright(record.iGraphicsMode)};
         if (record_.iType == EMR_EXTTEXTOUTW || text.fOptions & ETO_GLYPH_INDEX) {
             const auto characters = ArrayAt<wchar_t>(text.offString, text.nChars);
             call.text.assign(characters.begin(), characters.end());
@@ -307,7 +320,34 @@ private:
     const std::span<HGDIOBJ> handles_;
 };
 
+struct Playing {
+    Canvas& canvas;
+    std::exception_ptr failure;
+};
+
+/// An exception must not pass through GDI.
+int CALLBACK PlayNext(HDC, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM context)
+{
+    auto& playing = *reinterpret_cast<Playing*>(context);
+    try {
+        PlayRecord(playing.canvas, *record, {handles->objectHandle, size_t(count)});
+    } catch (...) {
+        playing.failure = std::current_exception();
+    }
+    return !playing.failure;
+}
+
 } // namespace
+
+void PlayMetafile(Canvas& canvas, HENHMETAFILE metafile, const RECT& area)
+{
+    Playing playing = {canvas};
+    const SavedDc saved(canvas.Dc());
+    const bool played = EnumEnhMetaFile(canvas.Dc(), metafile, PlayNext, &playing, &area);
+    canvas.SetPathOpen(false);
+    if (playing.failure) std::rethrow_exception(playing.failure);
+    if (!played) throw Error("the metafile cannot be played");
+}
 
 void PlayRecord(Canvas& canvas, const ENHMETARECORD& record, std::span<HGDIOBJ> handles)
 {

@@ -9,4 +9,7 @@ namespace kt::host {
 /// the record is damaged.
 void PlayRecord(Canvas& canvas, const ENHMETARECORD& record, std::span<HGDIOBJ> handles);
 
+/// In place of PlayEnhMetaFile. Throws `Error` at the first damaged record.
+void PlayMetafile(Canvas& canvas, HENHMETAFILE metafile, const RECT& area);
+
 } // namespace kt::host

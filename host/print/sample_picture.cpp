@@ -82,9 +82,10 @@ void DrawSamplePicture(HDC dc, const RECT& area)
 {
     static const std::vector<BYTE> pixels = Render();
     struct {
-        BITMAPINFOHEADER header = {sizeof header, kWidth, kHeight, 1, 8, BI_RGB};
+        BITMAPINFOHEADER header = {sizeof header, kWidth, kHeight, 1, 8, BI_RGB, kWidth * kHeight};
         RGBQUAD colors[256];
     } format;
+    format.header.biClrUsed = std::size(format.colors); // Wine overruns its record without the count.
     for (BYTE grey = 0; RGBQUAD & color : format.colors) {
         color = {grey, grey, grey};
         ++grey;

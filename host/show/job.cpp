@@ -3,6 +3,8 @@
 #include "common/format.h"
 #include "host/system/error.h"
 
+#include <utility>
+
 namespace kt::host {
 namespace {
 
