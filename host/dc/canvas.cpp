@@ -15,7 +15,9 @@ std::array<POINTL, 4> Corners(const RECTL& area, const Transform& transform)
 
 RECTL RectOf(const Extent& extent)
 {
-    const auto end = [](LONG start, LONG length) { return LONG(std::clamp<int64_t>(int64_t(start) + length, INT32_MIN, INT32_MAX)); };
+    const auto end = [](LONG start, LONG length) {
+        return LONG(std::clamp<int64_t>(int64_t(start) + length, INT32_MIN, INT32_MAX));
+    };
     return Ordered({extent.x, extent.y, end(extent.x, extent.width), end(extent.y, extent.height)});
 }
 
@@ -82,7 +84,8 @@ std::optional<Paint> Canvas::CurrentPaint() const
         const auto& [pixels, hasColors] = found->second;
         if (hasColors) return Paint{.pattern = pixels};
         const Paint paint = {.pattern = Resample(*pixels, pixels->sizlBitmap, {})};
-        paint.pattern->palette = Palette({ResolveColor(Dc(), GetTextColor(Dc())), ResolveColor(Dc(), GetBkColor(Dc()))});
+        paint.pattern->palette =
+            Palette({ResolveColor(Dc(), GetTextColor(Dc())), ResolveColor(Dc(), GetBkColor(Dc()))});
         return paint;
     }
     LOGBRUSH description = {BS_NULL};

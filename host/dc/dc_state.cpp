@@ -130,9 +130,7 @@ Outline PathOf(HDC dc)
 {
     const SavedDc saved(dc);
     ResetTransform(dc);
-    const int count = std::max(GetPath(dc, nullptr, nullptr, 0), 0);
-    Outline outline = {std::vector<POINTL>(count), std::vector<BYTE>(count)};
-    if (count) GetPath(dc, reinterpret_cast<POINT*>(outline.points.data()), outline.types.data(), count);
+    Outline outline = Outline::Of(dc);
     for (POINTL& point : outline.points)
         point = Vector{double(point.x), double(point.y)}.Pixel();
     return outline;

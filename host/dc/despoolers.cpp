@@ -33,8 +33,8 @@ bool QueueHostLibrary(const PROCESS_INFORMATION& process)
 bool Adopt(const PROCESS_INFORMATION& process)
 {
     HANDLE own = nullptr;
-    if (QueueHostLibrary(process) && DuplicateHandle(GetCurrentProcess(), process.hProcess, GetCurrentProcess(), &own, 0,
-                                                     FALSE, DUPLICATE_SAME_ACCESS)) {
+    if (QueueHostLibrary(process) && DuplicateHandle(GetCurrentProcess(), process.hProcess, GetCurrentProcess(), &own,
+                                                     0, FALSE, DUPLICATE_SAME_ACCESS)) {
         despoolers.emplace_back(own);
         ResumeThread(process.hThread);
         return true;
@@ -44,9 +44,10 @@ bool Adopt(const PROCESS_INFORMATION& process)
     return false;
 }
 
-BOOL WINAPI HostedCreateProcessAsUser(HANDLE user, LPCWSTR program, LPWSTR commandLine, SECURITY_ATTRIBUTES* processAccess,
-                                      SECURITY_ATTRIBUTES* threadAccess, BOOL inherit, DWORD flags, void* environment,
-                                      LPCWSTR folder, STARTUPINFOW* startup, PROCESS_INFORMATION* process)
+BOOL WINAPI HostedCreateProcessAsUser(HANDLE user, LPCWSTR program, LPWSTR commandLine,
+                                      SECURITY_ATTRIBUTES* processAccess, SECURITY_ATTRIBUTES* threadAccess,
+                                      BOOL inherit, DWORD flags, void* environment, LPCWSTR folder,
+                                      STARTUPINFOW* startup, PROCESS_INFORMATION* process)
 {
     const bool isDespooler = IsDespooler(program, commandLine);
     return CreateProcessAsUserW(user, program, commandLine, processAccess, threadAccess, inherit,

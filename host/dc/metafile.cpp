@@ -1,6 +1,7 @@
 #include "host/dc/metafile.h"
 
 #include "common/byte_reader.h"
+#include "common/byte_writer.h"
 #include "common/metafile.h"
 #include "host/system/error.h"
 
@@ -11,6 +12,23 @@ namespace {
 
 /// The header of the oldest metafiles ends before the pixel format.
 constexpr size_t kShortestHeader = offsetof(ENHMETAHEADER, cbPixelFormat);
+
+/// Wine records an extended pen as a simple one with the extended style in it, and then plays it as a solid one.
+Bytes WithExtendedPens(ByteSpan metafile)
+{
+    ByteWriter mended;
+    for (ByteReader records(metafile); !records.AtEnd();) {
+        const ByteSpan record = records.Span(ByteReader(records.Rest()).Read<EMR>().nSize);
+        const auto [kind, index, pen] = ByteReader(record).Read<EMRCREATEPEN>();
+        if (kind.iType == EMR_CREATEPEN && pen.lopnStyle & PS_GEOMETRIC)
+            mended.Write(EMREXTCREATEPEN{.emr = {EMR_EXTCREATEPEN, sizeof(EMREXTCREATEPEN)},
+                                         .ihPen = index,
+                                         .elp = {pen.lopnStyle, DWORD(pen.lopnWidth.x), BS_SOLID, pen.lopnColor}});
+        else
+            mended.Append(record);
+    }
+    return mended.Release();
+}
 
 } // namespace
 
@@ -34,12 +52,13 @@ OwnedMetafile RecordMetafile(SIZE size, const DrawFunction& draw)
     const HDC recorder = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
     if (!recorder) throw SystemError("cannot record a metafile");
     draw(recorder);
-    Bytes bytes = MetafileBytes(OwnedMetafile(CloseEnhMetaFile(recorder)).get());
+    Bytes bytes = WithExtendedPens(MetafileBytes(OwnedMetafile(CloseEnhMetaFile(recorder)).get()));
     if (bytes.size() < kShortestHeader) throw Error("cannot record a metafile");
 
     // The screen's pixels are no whole number of the frame's hundredths of a millimetre. These are.
     constexpr LONG kFrameUnitsPerMillimetre = 100;
     auto& header = *reinterpret_cast<ENHMETAHEADER*>(bytes.data());
+    header.nBytes = bytes.size();
     header.szlDevice = header.szlMillimeters = size;
     header.rclFrame = {0, 0, size.cx * kFrameUnitsPerMillimetre, size.cy * kFrameUnitsPerMillimetre};
     return MetafileFrom(bytes);

@@ -15,6 +15,7 @@ using DrawFunction = std::function<void(HDC)>;
 OwnedMetafile MetafileFrom(ByteSpan file);
 
 /// What `draw` draws. Its frame is exactly `size` logical units, so that it plays into as many pixels unscaled.
+/// Wine cannot record the dashes of a PS_USERSTYLE pen, and needs biClrUsed in a DIB that has a colour table.
 OwnedMetafile RecordMetafile(SIZE size, const DrawFunction& draw);
 
 Bytes MetafileBytes(HENHMETAFILE metafile);

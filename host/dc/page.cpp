@@ -166,8 +166,8 @@ void Page::Add(Drawing drawing, Region clip, POINTL brushOrigin)
 {
     const RECTL bounds = std::visit([](const auto& kind) { return BoundsOf(kind); }, drawing);
     if (IsEmpty(bounds) || clip.empty()) return;
-    const bool sameClip = !entries_.empty() && std::ranges::equal(*entries_.back().clip, clip,
-                                                                  [](auto& a, auto& b) { return a == b; });
+    const bool sameClip =
+        !entries_.empty() && std::ranges::equal(*entries_.back().clip, clip, [](auto& a, auto& b) { return a == b; });
     auto shared = sameClip ? entries_.back().clip : std::make_shared<const Region>(std::move(clip));
     entries_.push_back({std::move(drawing), bounds, std::move(shared), brushOrigin});
 }

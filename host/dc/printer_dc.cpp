@@ -76,7 +76,8 @@ PrinterDc* PrinterDc::From(HDC dc)
 
 int PrinterDc::Raise(int event, void* input, ULONG inputSize, void* output, ULONG outputSize)
 {
-    auto* handler = FindExport<int WINAPI(HANDLE, HDC, int, ULONG, void*, ULONG, void*)>(interface_, "DrvDocumentEvent");
+    auto* handler =
+        FindExport<int WINAPI(HANDLE, HDC, int, ULONG, void*, ULONG, void*)>(interface_, "DrvDocumentEvent");
     if (!handler) return DOCUMENTEVENT_UNSUPPORTED;
     return handler(printer_.get(), device_ ? Handle() : nullptr, event, inputSize, input, outputSize, output);
 }

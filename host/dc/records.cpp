@@ -73,9 +73,7 @@ public:
         switch (record_.iType) {
         case EMR_BEGINPATH:
         case EMR_ENDPATH:
-        case EMR_ABORTPATH:
-            LetGdiPlay();
-            return canvas_.SetPathOpen(record_.iType == EMR_BEGINPATH);
+        case EMR_ABORTPATH: LetGdiPlay(); return canvas_.SetPathOpen(record_.iType == EMR_BEGINPATH);
         case EMR_STROKEPATH: canvas_.DrawPath(Ink::Stroke); break;
         case EMR_FILLPATH: canvas_.DrawPath(Ink::Fill); break;
         case EMR_STROKEANDFILLPATH: canvas_.DrawPath(Ink::Both); break;
@@ -231,8 +229,9 @@ private:
         if (!block.picture) block.picture = Picture(SourceOf(record));
         const XFORM& xform = record.xformSrc;
         canvas_.DrawPicture(area,
-                            {ToPixel(record.xSrc * xform.eM11 + xform.eDx), ToPixel(record.ySrc * xform.eM22 + xform.eDy),
-                             ToPixel(size.cx * xform.eM11), ToPixel(size.cy * xform.eM22)},
+                            {ToPixel(record.xSrc * xform.eM11 + xform.eDx),
+                             ToPixel(record.ySrc * xform.eM22 + xform.eDy), ToPixel(size.cx * xform.eM11),
+                             ToPixel(size.cy * xform.eM22)},
                             std::move(block));
     }
 
@@ -277,7 +276,8 @@ private:
         const Extent area = {record.xDest, record.yDest, record.cxDest, record.cyDest};
         if (!UsesSource(Rop3Of(record.dwRop))) return canvas_.DrawBlock(area, Rop3Of(record.dwRop));
         const std::shared_ptr<Surface> picture = Picture(SourceOf(record));
-        canvas_.DrawPicture(area, {record.xSrc, FromTop(*picture, record.ySrc, record.cySrc), record.cxSrc, record.cySrc},
+        canvas_.DrawPicture(area,
+                            {record.xSrc, FromTop(*picture, record.ySrc, record.cySrc), record.cxSrc, record.cySrc},
                             {.rop = Rop3Of(record.dwRop), .picture = picture});
     }
 

@@ -73,8 +73,8 @@ private:
         const IFIMETRICS& metrics = face_->Metrics();
         const double height = description_.lfHeight ? description_.lfHeight : kDefaultCellHeight;
         designScale_.y = height < 0 ? -height / metrics.fwdUnitsPerEm : height / std::max(CellHeight(), 1L);
-        designScale_.x = description_.lfWidth ? std::abs(double(description_.lfWidth)) / metrics.fwdAveCharWidth
-                                              : designScale_.y;
+        designScale_.x =
+            description_.lfWidth ? std::abs(double(description_.lfWidth)) / metrics.fwdAveCharWidth : designScale_.y;
 
         double angle = description_.lfEscapement * std::numbers::pi / 1800;
         Transform toPixels = TransformOf(dc_);
@@ -114,7 +114,9 @@ private:
 
         const IFIMETRICS& metrics = face_->Metrics();
         const Vector start = end_ * (across == TA_CENTER ? -0.5 : across == TA_RIGHT ? -1 : 0);
-        const int drop = down == TA_BASELINE ? 0 : down == TA_BOTTOM ? -metrics.fwdWinDescender : metrics.fwdWinAscender;
+        const int drop = down == TA_BASELINE ? 0
+                         : down == TA_BOTTOM ? -metrics.fwdWinDescender
+                                             : metrics.fwdWinAscender;
         line_.origin = line_(start.x, start.y + drop * designScale_.y);
     }
 

@@ -15,6 +15,21 @@ FLOATL ToFloatl(double value)
 
 } // namespace
 
+Outline Outline::Of(HDC dc)
+{
+    const int count = std::max(GetPath(dc, nullptr, nullptr, 0), 0);
+    Outline outline = {std::vector<POINTL>(count), std::vector<BYTE>(count)};
+    if (count) GetPath(dc, reinterpret_cast<POINT*>(outline.points.data()), outline.types.data(), count);
+    return outline;
+}
+
+void Outline::SelectInto(HDC dc) const
+{
+    BeginPath(dc);
+    PolyDraw(dc, reinterpret_cast<const POINT*>(points.data()), types.data(), types.size());
+    EndPath(dc);
+}
+
 void Outline::Add(BYTE type, POINTL point)
 {
     points.push_back(point);
@@ -75,9 +90,16 @@ RECTL Path::Bounds() const
 
 void Path::SelectInto(HDC dc) const
 {
-    BeginPath(dc);
-    PolyDraw(dc, reinterpret_cast<const POINT*>(outline_.points.data()), outline_.types.data(), outline_.types.size());
-    EndPath(dc);
+    if (!(fl & PO_BEZIERS)) return outline_.SelectInto(dc);
+
+    // How GDI rounds a curve depends on where it lies. Flattened in one place, it is the same in every band.
+    POINT origin = {};
+    SetViewportOrgEx(dc, -Bounds().left, -Bounds().top, &origin);
+    outline_.SelectInto(dc);
+    FlattenPath(dc);
+    const Outline lines = Outline::Of(dc);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    lines.SelectInto(dc);
 }
 
 LONG Nib::Reach() const

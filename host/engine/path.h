@@ -13,6 +13,10 @@ struct Outline {
     std::vector<POINTL> points;
     std::vector<BYTE> types;
 
+    /// The completed path of `dc`, in its logical coordinates.
+    static Outline Of(HDC dc);
+    void SelectInto(HDC dc) const;
+
     /// `type` is PT_MOVETO, PT_LINETO or PT_BEZIERTO.
     void Add(BYTE type, POINTL point);
     void CloseFigure() { types.back() |= PT_CLOSEFIGURE; }

@@ -14,11 +14,21 @@ struct Choice {
 };
 
 constexpr Choice kPapers[] = {
-    {"Letter", DMPAPER_LETTER},       {"Legal", DMPAPER_LEGAL},         {"Tabloid", DMPAPER_TABLOID},
-    {"Executive", DMPAPER_EXECUTIVE}, {"Statement", DMPAPER_STATEMENT}, {"Folio", DMPAPER_FOLIO},
-    {"A3", DMPAPER_A3},               {"A4", DMPAPER_A4},               {"A5", DMPAPER_A5},
-    {"A6", DMPAPER_A6},               {"B4", DMPAPER_B4},               {"B5", DMPAPER_B5},
-    {"Env10", DMPAPER_ENV_10},        {"EnvDL", DMPAPER_ENV_DL},        {"EnvC5", DMPAPER_ENV_C5},
+    {"Letter", DMPAPER_LETTER},
+    {"Legal", DMPAPER_LEGAL},
+    {"Tabloid", DMPAPER_TABLOID},
+    {"Executive", DMPAPER_EXECUTIVE},
+    {"Statement", DMPAPER_STATEMENT},
+    {"Folio", DMPAPER_FOLIO},
+    {"A3", DMPAPER_A3},
+    {"A4", DMPAPER_A4},
+    {"A5", DMPAPER_A5},
+    {"A6", DMPAPER_A6},
+    {"B4", DMPAPER_B4},
+    {"B5", DMPAPER_B5},
+    {"Env10", DMPAPER_ENV_10},
+    {"EnvDL", DMPAPER_ENV_DL},
+    {"EnvC5", DMPAPER_ENV_C5},
     {"EnvMonarch", DMPAPER_ENV_MONARCH},
 };
 constexpr Choice kSides[] = {
@@ -143,7 +153,8 @@ constexpr Option kOptions[] = {
     {"sides", SetSides},
     {"copies", SetCopies},
     {"collate", SetCollate},
-    {"outputorder", [](DRIVER_DEVMODE& settings, std::string_view value) { settings.pdFeature15 = Choose(kOrders, value); }},
+    {"outputorder",
+     [](DRIVER_DEVMODE& settings, std::string_view value) { settings.pdFeature15 = Choose(kOrders, value); }},
     {"number-up", SetPagesPerSheet},
     {"booklet", SetBooklet},
     {"poster", SetPoster},

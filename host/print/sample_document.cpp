@@ -111,8 +111,8 @@ void Pens(HDC dc, LONG left, LONG right, LONG top)
 {
     constexpr struct {
         DWORD width, style;
-    } kPens[] = {{1, PS_SOLID}, {6, PS_SOLID},   {16, PS_SOLID},     {40, PS_SOLID},
-                 {12, PS_DOT},  {12, PS_DASH},   {12, PS_DASHDOT},   {24, PS_DASHDOTDOT}};
+    } kPens[] = {{1, PS_SOLID}, {6, PS_SOLID}, {16, PS_SOLID},   {40, PS_SOLID},
+                 {12, PS_DOT},  {12, PS_DASH}, {12, PS_DASHDOT}, {24, PS_DASHDOTDOT}};
     for (LONG y = top; const auto& [width, style] : kPens) {
         Line(dc, {left, y}, {right, y}, width, style);
         y += 95;
@@ -141,7 +141,8 @@ void Chart(HDC dc, const RECT& area)
     for (ULONG hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch) {
         const Tools tools(dc, 6, {BS_HATCHED, Grey(0), hatch}, PS_JOIN_MITER);
         const LONG x = area.left + hatch * step;
-        Rectangle(dc, x + 30, area.bottom - (area.bottom - area.top) * kPercent[hatch] / 100, x + step - 30, area.bottom);
+        Rectangle(dc, x + 30, area.bottom - (area.bottom - area.top) * kPercent[hatch] / 100, x + step - 30,
+                  area.bottom);
     }
     Line(dc, {area.left, area.bottom}, {area.right, area.bottom}, 12);
 }
@@ -202,7 +203,8 @@ void Typography(HDC dc)
     }
     Heading(dc, kLeft, kRight, 4050, L"Angles and outlines");
     for (LONG degrees = 0; degrees < 360; degrees += 20)
-        Write(dc, 1200, 5050, {.face = kSans, .points = 11, .degrees = degrees}, Format(L"            turned %d°", degrees));
+        Write(dc, 1200, 5050, {.face = kSans, .points = 11, .degrees = degrees},
+              Format(L"            turned %d°", degrees));
     BeginPath(dc);
     Write(dc, kMiddle, 5450, {kSerif, 150, FW_BOLD, TRUE}, L"Kt");
     EndPath(dc);

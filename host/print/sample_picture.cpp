@@ -46,7 +46,8 @@ float FloorOrSky(Point from, Point direction)
     const float distance = -from.y / direction.y;
     const Point spot = from + direction * distance;
     const bool isDarkTile = std::lround(std::floor(spot.x + spot.z) + std::floor(spot.z - spot.x)) % 2;
-    const bool inShadow = std::ranges::any_of(kBalls, [&](const Ball& ball) { return bool(Hit(ball, spot, kTowardsSun)); });
+    const bool inShadow =
+        std::ranges::any_of(kBalls, [&](const Ball& ball) { return bool(Hit(ball, spot, kTowardsSun)); });
     return std::lerp(kHaze, (isDarkTile ? 0.42f : 0.95f) * (inShadow ? 0.5f : 1), 1 / (1 + distance * distance / 150));
 }
 
@@ -82,7 +83,7 @@ void DrawSamplePicture(HDC dc, const RECT& area)
 {
     static const std::vector<BYTE> pixels = Render();
     struct {
-        BITMAPINFOHEADER header = {sizeof header, kWidth, kHeight, 1, 8, BI_RGB, kWidth * kHeight};
+        BITMAPINFOHEADER header = {sizeof header, kWidth, kHeight, 1, 8, BI_RGB, kWidth* kHeight};
         RGBQUAD colors[256];
     } format;
     format.header.biClrUsed = std::size(format.colors); // Wine overruns its record without the count.

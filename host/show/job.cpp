@@ -173,7 +173,8 @@ private:
             break;
         case kImageBlock: {
             const uint8_t place = parameters.U8();
-            Require(imageOpen_ && place <= (kFirstBlock | kLastBlock) && bool(place & kFirstBlock) == page_.image.empty(),
+            Require(imageOpen_ && place <= (kFirstBlock | kLastBlock) &&
+                        bool(place & kFirstBlock) == page_.image.empty(),
                     "the image data is out of order");
             page_.image.insert(page_.image.end(), parameters.Rest().begin(), parameters.Rest().end());
             imageOpen_ = !(place & kLastBlock);
@@ -249,7 +250,8 @@ PageImage JobPage::Decode() const
 {
     try {
         const PageImage page = DecodeJbig(image);
-        if (page.width != imageSize.cx || page.height != imageSize.cy) throw Error("the image is not of its announced size");
+        if (page.width != imageSize.cx || page.height != imageSize.cy)
+            throw Error("the image is not of its announced size");
         return page;
     } catch (const Error& error) {
         throw Error(Format("offset %u: %s", offset, error.what()));

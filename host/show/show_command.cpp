@@ -26,7 +26,8 @@ void WritePages(const Job& job, const std::wstring& folder)
             WritePng(WindowsPath(path), page.Decode());
             PrintLine("wrote " + ToUtf8(path));
         } else {
-            PrintLine(Format("side %u is %s", number, page.operators.empty() ? "empty" : "in PCL XL, and has no picture"));
+            PrintLine(
+                Format("side %u is %s", number, page.operators.empty() ? "empty" : "in PCL XL, and has no picture"));
         }
         ++number;
     }

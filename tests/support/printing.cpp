@@ -15,8 +15,8 @@ DRIVER_DEVMODE Settings(const InstalledPrinter& printer, std::initializer_list<c
     return host::ReviseSettings(printer.Name(), settings);
 }
 
-PrintedJob Print(const InstalledPrinter& printer, const DEVMODEW& settings, const std::vector<host::DrawFunction>& pages,
-                 const std::wstring& title)
+PrintedJob Print(const InstalledPrinter& printer, const DEVMODEW& settings,
+                 const std::vector<host::DrawFunction>& pages, const std::wstring& title)
 {
     host::PrinterDc dc(printer.Name(), &settings);
     dc.BeginDocument(title);

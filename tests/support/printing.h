@@ -20,8 +20,8 @@ DRIVER_DEVMODE Settings(const InstalledPrinter& printer, std::initializer_list<c
 
 /// Prints one page for each function, which draws in pixels of the printable area. Throws `host::Error` when a step
 /// fails. For anything less regular, work a `host::PrinterDc` and call `TakeJob`.
-PrintedJob Print(const InstalledPrinter& printer, const DEVMODEW& settings, const std::vector<host::DrawFunction>& pages,
-                 const std::wstring& title = L"Test document");
+PrintedJob Print(const InstalledPrinter& printer, const DEVMODEW& settings,
+                 const std::vector<host::DrawFunction>& pages, const std::wstring& title = L"Test document");
 
 /// Waits for any despool program, and parses what has reached the port. No output is a job without items.
 PrintedJob TakeJob(const InstalledPrinter& printer);
