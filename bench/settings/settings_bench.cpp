@@ -11,8 +11,14 @@ int wmain()
     DRIVER_DEVMODE in = printer.Defaults();
     DRIVER_DEVMODE out = in;
     DWORD result = ERROR_SUCCESS;
-    const double merging = bench::BestMilliseconds(30, [&] { result = printer.Revise(&in, &out, ReviseType::Revise); });
-    if (result != ERROR_SUCCESS) return 1;
-    bench::Report("One DEVMODE merge / its budget", merging, kBudgetMilliseconds, 1);
-    return 0;
+    const auto measure = [&](const char* goal) {
+        const auto merge = [&] { result |= printer.Revise(&in, &out, ReviseType::Revise); };
+        bench::Report(goal, bench::BestMilliseconds(30, merge), kBudgetMilliseconds, 1);
+    };
+
+    // The shell knows where the user's papers are. An application with windows has it loaded already.
+    measure("One DEVMODE merge that must load the shell / its budget");
+    const Library shell = LoadSystemLibrary(L"shell32.dll");
+    measure("One DEVMODE merge / its budget");
+    return result == ERROR_SUCCESS ? 0 : 1;
 }

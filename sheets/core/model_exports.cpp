@@ -46,7 +46,8 @@ DWORD Revise(HANDLE printer, const MODEL_BINDING& binding, DRIVER_DEVMODE* in, D
     const auto optionModel = BuildOptionModel(availability, &userPapers, out);
     context.optionModel = optionModel.get();
     context.userPapers = &userPapers;
-    context.portName = GetPrinterPortName(printer);
+    // Only this setting depends on the port, and for a remote printer asking is a call to its server.
+    if (in->pdPortOption != 0 || out.pdPortOption != 0) context.portName = GetPrinterPortName(printer);
     return ReviseDevmodeCore(context, in, out, type);
 }
 

@@ -27,8 +27,10 @@ bool IsMetric(const DRIVER_DEVMODE& dm)
 /// `length` is in 0.1 mm or in 0.01 in, whichever the user measures in.
 int16_t ToLayoutDots(const DRIVER_DEVMODE& dm, uint16_t length)
 {
-    const bool metric = IsMetric(dm);
-    return std::min(LengthToDots(length * (metric ? 0.1 : 0.01), dm.pdLayoutResolution, metric), INT16_MAX);
+    // Scaling after the conversion keeps a length such as 0.29 in from losing a dot to binary fractions.
+    const int dots = IsMetric(dm) ? LengthToDots(length / 10.0, dm.pdLayoutResolution, true)
+                                  : LengthToDots(length, dm.pdLayoutResolution, false) / 100;
+    return std::min(dots, INT16_MAX);
 }
 
 void FillDefaults(const MODEL_BINDING& binding, DRIVER_DEVMODE& dm)
