@@ -54,7 +54,6 @@ TEST_CASE("a merge corrects what is out of range, and a second one changes nothi
     in.dmPaperSize = DMPAPER_A3;
     in.pdBindingMargin = 3000;
     in.pdLayoutResolution = 72;
-    in.pdUnitFlags = {};
     in.pdColorMode = ColorMode::Automatic;
     in.pdColorMatching = ColorMatching::System;
     in.pdColorAdjust.colorSwitches[1] = 7;
@@ -184,6 +183,22 @@ TEST_CASE("a model with nothing but papers and sources revises cleanly")
     CHECK(out.pdStapleCode == 0);
     CHECK(out.pdColorMode == ColorMode::Color);
     CHECK(FirstDifference(printer.Merge(out), out) == sizeof out);
+}
+
+TEST_CASE("without the model library every export says so in its own way")
+{
+    Model model = MinimalModel();
+    model.texts[ModelInfo::ModelLibrary] = "MISSING.DLL";
+    const SettingsPrinter printer(model);
+
+    DRIVER_DEVMODE dm = BlankDevmode();
+    CHECK(printer.Revise(nullptr, &dm, ReviseType::Defaults) == 1157);
+    CHECK(FirstDifference(dm, BlankDevmode()) == sizeof dm);
+    DWORD bytes = 0;
+    DWORD count = 0;
+    CHECK(printer.Enumerate(PrinterInfoList::Papers, nullptr, bytes, count) == 87);
+    CHECK(printer.Enumerate(PrinterInfoList::Bins, nullptr, bytes, count) == 2);
+    CHECK(printer.Enumerate(PrinterInfoList::DeviceFontInfo, nullptr, bytes, count) == 127);
 }
 
 TEST_CASE("the option model can be had from outside, user papers included")
