@@ -9,6 +9,8 @@ constexpr PAPER_MARGINS kMargins = {100, 100};
 constexpr FEED_TRAITS kAnyUse = {.duplexMethods = DuplexMethods::Both,
                                  .twoSidedModes = TwoSidedModes::All,
                                  .uses = FeedUses::Rotation | FeedUses::Booklet | FeedUses::Covers};
+constexpr FEED_TRAITS kTurnedByHand = {
+    .duplexMethods = DuplexMethods::Second, .twoSidedModes = TwoSidedModes::All, .uses = kAnyUse.uses};
 constexpr FEED_TRAITS kOneSided = {.twoSidedModes = TwoSidedModes::All, .uses = FeedUses::Rotation};
 
 const std::vector<int16_t> kAllMedia = {DMMEDIA_STANDARD, kThickMedia, DMMEDIA_TRANSPARENCY};
@@ -88,7 +90,7 @@ void AddMedia(Model& model)
                       .device = Known(0, "PLAIN")};
     model.media = {.defaultId = DMMEDIA_STANDARD,
                    .rows = {plain,
-                            SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kAnyUse, AllPapers()),
+                            SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kTurnedByHand, AllPapers()),
                             SpecialMedia(DMMEDIA_TRANSPARENCY, IDS_MODEL_MEDIA_TRANSPARENCY, Known(2, "TRANSPARENCY"),
                                          kOneSided, CutSheets())}};
 }

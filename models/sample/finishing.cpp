@@ -17,9 +17,10 @@ constexpr Mask BothWays(Mask portrait, int landscapeShift)
     return portrait | Mask(Raw(portrait) << landscapeShift);
 }
 
-constexpr StapleMask kAnyStaple = BothWays(StapleMask::Type1 | StapleMask::Type2 | StapleMask::Type3 |
-                                               StapleMask::Type4 | StapleMask::Type5 | StapleMask::Type6,
-                                           kLandscapeStapleShift);
+constexpr StapleMask kEdgeStaples =
+    BothWays(StapleMask::Type1 | StapleMask::Type2 | StapleMask::Type3 | StapleMask::Type4 | StapleMask::Type5,
+             kLandscapeStapleShift);
+constexpr StapleMask kSaddleStaple = BothWays(StapleMask::Type6, kLandscapeStapleShift);
 
 constexpr FINISHING_MASKS kUnfinished = {.twoSidedModes = TwoSidedModes::All};
 
@@ -27,7 +28,7 @@ FINISHING_MASKS Finished(int16_t paper)
 {
     const bool isAmerican = paper == DMPAPER_LETTER || paper == DMPAPER_LEGAL;
     const PunchMask holes = isAmerican ? PunchMask::ThreeHoles : PunchMask::TwoHoles;
-    return {BothWays(PunchMask::Type1 | PunchMask::Type2 | PunchMask::Type3 | holes, kLandscapePunchShift), kAnyStaple,
+    return {BothWays(PunchMask::Type1 | PunchMask::Type2 | PunchMask::Type3 | holes, kLandscapePunchShift), kEdgeStaples,
             TwoSidedModes::All};
 }
 
@@ -84,7 +85,7 @@ Punch PunchType(int16_t id, uint16_t nameId, DeviceName device, FinishingUses us
     return {.id = id,
             .nameId = nameId,
             .device = device,
-            .staples = kAnyStaple,
+            .staples = kEdgeStaples,
             .twoSidedModes = TwoSidedModes::All,
             .uses = uses};
 }
@@ -136,6 +137,8 @@ Finisher BookletFinisher()
 {
     Finisher finisher = FullFinisher(kBookletFinisher, IDS_MODEL_FINISHER_BOOKLET, "FS-BOOKLET");
     finisher.bins.push_back(FinishingBin(kBookletBin, IDS_MODEL_BIN_BOOKLET, Known(5, "BOOKLET")));
+    for (auto& paper : finisher.bins.back().papers)
+        paper.masks.staples = kSaddleStaple;
     finisher.staples.push_back(StapleType(6, IDS_MODEL_STAPLE_SADDLE, Known(6, "CENTER", "SADDLE"),
                                           FinishingUses::WithBooklet | FinishingUses::NeedsDuplexUnit));
     return finisher;

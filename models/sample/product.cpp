@@ -91,11 +91,12 @@ void AddDependencies(Model& model)
     using enum Feature;
     limits(Setting::Paper, {MediaType, PaperSource, OutputOrder, Booklet, Nup, Duplex, Cover1Media, Cover1Source,
                             Cover2Media, Cover2Source, Resolution});
-    limits(Setting::MediaType, {PaperSource, OutputOrder, Booklet, Nup, Duplex, Resolution});
+    limits(Setting::MediaType, {PaperSource, OutputOrder, Booklet, Nup, DuplexKind, Duplex, Resolution});
     limits(Setting::PaperSource, {Rotate180, OutputOrder, Booklet, Nup, Duplex, Resolution});
     limits(Setting::OutputOrder, {Cover1, Cover2});
     limits(Setting::Booklet,
            {Collate, OutputOrder, Mirror, Cover2, Duplex, KeepWhitePages, DuplexOption, BindingMargin});
+    limits(Setting::BookletAndDuplexKind, {Cover1});
     limits(Setting::Poster,
            {Collate, Mirror, Cover1, Cover2, Duplex, KeepWhitePages, Watermark, Overlay, BindingMargin});
     limits(Setting::Nup, {Mirror, KeepWhitePages});
@@ -104,6 +105,8 @@ void AddDependencies(Model& model)
     limits(Setting::ReverseOrder, {Cover1, Cover2});
     limits(Setting::Cover1PrintAndMedia, {Cover1Source});
     limits(Setting::Cover2PrintAndMedia, {Cover2Source});
+    limits(Setting::CoversAndDuplexKind, {Duplex});
+    limits(Setting::DuplexAndKind, {Cover1Media, Cover1Source, Cover2Media, Cover2Source});
     limits(Setting::RenderMode, {BlackText, QualitySlider2});
     limits(Setting::ColorMode, {BlackText});
     limits(Setting::JobType, {Collate, HostCollate});
