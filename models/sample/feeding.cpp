@@ -88,11 +88,11 @@ void AddMedia(Model& model)
                       .papers = {DMPAPER_A4, AllPapers()},
                       .others = {DMBIN_AUTO, kAllSources},
                       .device = Known(0, "PLAIN")};
-    model.media = {.defaultId = DMMEDIA_STANDARD,
-                   .rows = {plain,
-                            SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kTurnedByHand, AllPapers()),
-                            SpecialMedia(DMMEDIA_TRANSPARENCY, IDS_MODEL_MEDIA_TRANSPARENCY, Known(2, "TRANSPARENCY"),
-                                         kOneSided, CutSheets())}};
+    model.media = {
+        .defaultId = DMMEDIA_STANDARD,
+        .rows = {plain, SpecialMedia(kThickMedia, IDS_MODEL_MEDIA_THICK, Known(1, "THICK"), kTurnedByHand, AllPapers()),
+                 SpecialMedia(DMMEDIA_TRANSPARENCY, IDS_MODEL_MEDIA_TRANSPARENCY, Known(2, "TRANSPARENCY"), kOneSided,
+                              CutSheets())}};
 }
 
 void AddCustomPapers(Model& model)

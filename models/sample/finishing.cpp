@@ -28,8 +28,8 @@ FINISHING_MASKS Finished(int16_t paper)
 {
     const bool isAmerican = paper == DMPAPER_LETTER || paper == DMPAPER_LEGAL;
     const PunchMask holes = isAmerican ? PunchMask::ThreeHoles : PunchMask::TwoHoles;
-    return {BothWays(PunchMask::Type1 | PunchMask::Type2 | PunchMask::Type3 | holes, kLandscapePunchShift), kEdgeStaples,
-            TwoSidedModes::All};
+    return {BothWays(PunchMask::Type1 | PunchMask::Type2 | PunchMask::Type3 | holes, kLandscapePunchShift),
+            kEdgeStaples, TwoSidedModes::All};
 }
 
 /// A bin that only stacks. It takes any paper, so that every job has somewhere to go.
