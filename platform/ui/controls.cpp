@@ -150,7 +150,7 @@ void Canvas::PaintBuffered(HDC target) noexcept
     if (buffer && bitmap) {
         SelectObject(buffer, bitmap);
         SelectObject(buffer, Font());
-        FillRect(buffer, &area, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(buffer, &area, reinterpret_cast<HBRUSH>(Parent().Send(WM_CTLCOLORSTATIC, buffer, handle_)));
         try {
             Paint(buffer, area);
         } catch (...) {

@@ -272,7 +272,7 @@ public:
     using Control::Control;
 
 protected:
-    /// Draws on `dc`, which is filled with the dialog's face colour and has the control's font selected.
+    /// Draws on `dc`, which is filled with the dialog's background and has the control's font selected.
     virtual void Paint(HDC dc, const RECT& area) = 0;
     Reply OnMessage(const Message& message) override;
 

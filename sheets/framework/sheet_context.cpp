@@ -53,13 +53,16 @@ void ReplaceForbiddenPaper(const SHEET_CONTEXT& context, DRIVER_DEVMODE& dm)
 
 void LoadSettings(SHEET_CONTEXT& context, const DEVMODEW* callersSettings)
 {
-    DRIVER_DEVMODE& working = context.dmWorking;
-    working = LoadPrinterDevmode(context.hPrinter).value_or(working);
     BuildDefaultDevmode(context.hPrinter, context.binding.data, context.dmDefaults);
     context.dmDefaults.pdOption936 = {};
 
+    // A revision needs whole settings to merge into, and the printer may have none yet, or another driver's.
+    const DRIVER_DEVMODE stored = LoadPrinterDevmode(context.hPrinter).value_or(context.dmDefaults);
+    DRIVER_DEVMODE& working = context.dmWorking;
+    working = AsOwnDevmode(&stored) ? stored : context.dmDefaults;
+
     // The option model is built for the settings that the model offers, and so needs a first, plain revision.
-    DRIVER_DEVMODE input = callersSettings ? AdaptDevmode(*callersSettings) : working;
+    DRIVER_DEVMODE input = callersSettings ? AdaptDevmode(*callersSettings) : stored;
     CallModelReviseDevmode(context.binding, &input, working, ReviseType::Revise);
     context.pOptionModel = BuildOptionModel(*context.pAvailability, context.pUserPapers.get(), working);
 

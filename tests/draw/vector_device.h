@@ -2,20 +2,8 @@
 #pragma once
 
 #include "tests/draw/drawing_device.h"
+#include "tests/support/printed_values.h"
 #include "tests/support/xl_interpreter.h"
-
-#include <doctest.h>
-
-template <>
-struct doctest::StringMaker<std::vector<std::string>> {
-    static String convert(const std::vector<std::string>& lines)
-    {
-        std::string text;
-        for (const std::string& line : lines)
-            text += '\n' + line;
-        return text.c_str();
-    }
-};
 
 namespace kt::test {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/window.h"
+#include "tests/support/printed_values.h"
 
 #include <functional>
 #include <optional>

@@ -164,9 +164,4 @@ void OpenSheet::Cancel()
     Press(PSBTN_CANCEL);
 }
 
-DRIVER_DEVMODE SheetDefaults(const InstalledPrinter& printer, SheetOptions options)
-{
-    return OpenSheet(printer, std::move(options)).Ok();
-}
-
 } // namespace kt::test

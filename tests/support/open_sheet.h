@@ -80,7 +80,4 @@ private:
     int okReports_ = 0;
 };
 
-/// The settings that a new document sheet hands back when OK is pressed at once: a start for `SheetOptions::devmode`.
-DRIVER_DEVMODE SheetDefaults(const InstalledPrinter& printer, SheetOptions options = {});
-
 } // namespace kt::test

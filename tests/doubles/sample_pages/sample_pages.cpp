@@ -1,6 +1,7 @@
 // Small pages on the real framework, so that it can be tested whatever the driver's own pages do.
 #include "tests/doubles/sample_pages/sample_pages.h"
 
+#include "sheets/framework/application.h"
 #include "sheets/framework/edits.h"
 #include "sheets/framework/lists.h"
 #include "sheets/framework/setting_lookups.h"
@@ -102,6 +103,7 @@ private:
         slider_.SetRange({0, 10});
         slider_.OnMove([this](int position) { dm_.pdQualitySlider1 = position; });
         OnClick(IDC_SAMPLE_WEB, [this] { RunUrlJumpDialog(WebLinks::DriverInformation); });
+        OnClick(ID_SAMPLE_MISSING_LIBRARY, [this] { TheApplication().ShowErrorOnce({}, name_.Text()); });
     }
 
     bool OnKillActive() override

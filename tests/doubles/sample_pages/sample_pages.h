@@ -20,6 +20,7 @@
 #define IDC_SAMPLE_COLUMNS 2006
 #define IDC_SAMPLE_WEB 2007
 #define IDC_SAMPLE_SLIDER 2008
+#define ID_SAMPLE_MISSING_LIBRARY 2010 // A command without a control.
 
 #define IDC_SAMPLE_TWO_UP 762
 #define IDC_SAMPLE_FOUR_UP 763

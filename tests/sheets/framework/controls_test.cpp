@@ -4,6 +4,7 @@
 #include "sheets/framework/control_layout.h"
 #include "sheets/framework/setting_lookups.h"
 #include "sheets/framework/text_rules.h"
+#include "tests/support/loaded_model.h"
 
 using namespace kt;
 using namespace kt::sheets;
@@ -102,4 +103,20 @@ TEST_CASE("the 2-sided icon follows the sheet as the layout turns it")
     CHECK(GetDuplexIconId(dm, DMDUP_VERTICAL, true) == 2119);
     CHECK(GetDuplexIconId(dm, DMDUP_HORIZONTAL, false) == 2115);
     CHECK(GetDuplexIconId(dm, 9, false) == 2110);
+}
+
+TEST_CASE("the number of holes depends on the punch unit and on the paper that comes out")
+{
+    const LoadedModel binding;
+    CInstalledOptions options(nullptr, binding);
+    DRIVER_DEVMODE dm = BlankDevmode();
+    dm.dmOrientation = DMORIENT_PORTRAIT;
+    dm.dmPaperSize = DMPAPER_LETTER;
+    CHECK(GetPunchHoleCount(binding, options, dm, 1) == 0);
+
+    options.ClearClass(OptionClass::Finishers);
+    CFeatureAvailability(binding, options).MarkFinisherInstalled(models::kConsoleFinisher, true, false);
+    CHECK(GetPunchHoleCount(binding, options, dm, 1) == 3);
+    dm.pdOutputPaperSize = DMPAPER_A4;
+    CHECK(GetPunchHoleCount(binding, options, dm, 2) == 2);
 }

@@ -1,6 +1,7 @@
 // A printer whose sheets show the sample pages.
 #pragma once
 
+#include "models/sample.h"
 #include "tests/doubles/sample_pages/sample_pages.h"
 #include "tests/support/open_sheet.h"
 #include "tests/support/paths.h"
@@ -22,7 +23,20 @@ struct SampleSheet {
         return OpenSheet(printer, options);
     }
 
-    InstalledPrinter printer;
+    const DRIVER_DEVMODE& Defaults() const
+    {
+        static const DRIVER_DEVMODE defaults = Open().Ok();
+        return defaults;
+    }
+
+    static Bytes ModelWithPortTool()
+    {
+        models::Model model = models::SampleModel();
+        model.files.push_back({ModelFile::PortTool, FileNameKind::Library, "KTPORT.DLL"});
+        return models::WriteModel(model);
+    }
+
+    InstalledPrinter printer{ModelWithPortTool()};
 };
 
 } // namespace kt::test

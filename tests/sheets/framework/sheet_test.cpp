@@ -2,7 +2,9 @@
 
 #include "common/files.h"
 #include "common/library.h"
+#include "common/spooler.h"
 #include "common/strings.h"
+#include "tests/doubles/script.h"
 #include "tests/support/dialog_conventions.h"
 
 using namespace kt;
@@ -33,7 +35,7 @@ TEST_CASE("the interface library exports its page callback, and adds no page to 
 
 TEST_CASE_FIXTURE(SampleSheet, "showing the pages changes nothing, and an edit ends the preset and reaches the caller")
 {
-    DRIVER_DEVMODE start = Open().Ok();
+    DRIVER_DEVMODE start = Defaults();
     start.dmCopies = 7;
     SetField(start.pdPresetName, "Draft");
 
@@ -45,6 +47,7 @@ TEST_CASE_FIXTURE(SampleSheet, "showing the pages changes nothing, and an edit e
     page.CheckConventions();
     CHECK(page.Text(IDC_SAMPLE_COPIES) == L"7");
     CHECK(page.Tip(IDC_SAMPLE_COLLATE) == L"One side");
+    CHECK(page.SelectedText(IDC_SAMPLE_SIDES) == L"One side");
     CHECK(page.Values(IDC_SAMPLE_OUTPUT_PAPER).front() == 0);
     CHECK(!page.IsEnabled(IDC_PRINTER_STATUS));
     CHECK(!sheet.IsModified());
@@ -77,7 +80,7 @@ TEST_CASE_FIXTURE(SampleSheet, "OK lets the focused edit commit, and Cancel hand
 
 TEST_CASE_FIXTURE(SampleSheet, "a paper that the printer does not offer becomes the default paper, with its size")
 {
-    const DRIVER_DEVMODE defaults = Open().Ok();
+    const DRIVER_DEVMODE defaults = Defaults();
     DRIVER_DEVMODE start = defaults;
     start.dmPaperSize = kFirstUserPaper + 3;
     start.dmPaperWidth = start.dmPaperLength = 1234;
@@ -166,6 +169,44 @@ TEST_CASE_FIXTURE(SampleSheet, "the sheet that stays open keeps its resources, w
         REQUIRE(printer.messages.shown.size() == 1);
         CHECK(printer.messages.shown[0].caption == L"Printer Driver");
     }
+}
+
+TEST_CASE_FIXTURE(SampleSheet, "a missing library is reported once, unless the user has asked for it again")
+{
+    OpenSheet sheet = Open();
+    const DialogDriver page = sheet.Page(IDD_COPIES_DUPLEX);
+    for (const wchar_t* library : {L"tool.dll", L"TOOL.DLL"}) {
+        page.Type(IDC_SAMPLE_NAME, library);
+        page.Send(WM_COMMAND, ID_SAMPLE_MISSING_LIBRARY);
+    }
+    REQUIRE(printer.messages.shown.size() == 1);
+    CHECK(printer.messages.shown[0].style == (MB_ICONHAND | MB_SYSTEMMODAL));
+
+    page.Click(IDC_SAMPLE_WEB);
+    page.Click(IDC_SAMPLE_WEB);
+    CHECK(printer.messages.shown.size() == 3);
+}
+
+TEST_CASE_FIXTURE(SampleSheet,
+                  "moving the printer off the network ends the status button and the check before printing")
+{
+    InstalledPrinter::AddDouble(L"KTPORT.DLL");
+    Script portTool{{"MPMakeSelPortInfo", "3,192.0.2.1"}};
+    DRIVER_DEVMODE start = Defaults();
+    start.pdPortOption = 1;
+    OpenSheet sheet = Open({.devmode = start});
+    const DialogDriver page = sheet.Page(IDD_PAPER_LAYOUT);
+    CHECK(page.IsEnabled(IDC_PRINTER_STATUS));
+    CHECK(sheet.Apply().pdPortOption == 1);
+
+    wchar_t localPort[] = L"LPT1:";
+    const auto info = GetPrinterInfo<PRINTER_INFO_2W>(printer.Handle());
+    info->pPortName = localPort;
+    REQUIRE(SetPrinterInfo(printer.Handle(), *info));
+    portTool.Set("MPMakeSelPortInfo", "");
+    page.Send(WM_SETTINGCHANGE);
+    CHECK(!page.IsEnabled(IDC_PRINTER_STATUS));
+    CHECK(sheet.Ok().pdPortOption == 0);
 }
 
 TEST_CASE_FIXTURE(SampleSheet, "a page shows the translation that lies beside the resource library")
