@@ -109,7 +109,7 @@ void XlInterpreter::Run(const XlCommand& command)
     case Operator::SetPaintTxMode: transparentPaint_ = command.Integer(Attribute::TxMode); break;
     case Operator::SetSourceTxMode: transparentSource_ = command.Integer(Attribute::TxMode); break;
 
-    case Operator::SetClipToPage: clip_.clear(); break;
+    case Operator::SetClipToPage: clip_.reset(); break;
     case Operator::SetClipRectangle: path_ = BoxOf(command); [[fallthrough]];
     case Operator::SetClipReplace: clip_ = Cover(path_, WINDING, false); [[fallthrough]];
     case Operator::NewPath:
@@ -174,19 +174,25 @@ void XlInterpreter::AddSegments(const XlCommand& command, BYTE type, bool relati
     }
 }
 
-XlInterpreter::Coverage XlInterpreter::Cover(const host::Outline& outline, int fillMode, bool stroke) const
+bool XlInterpreter::Coverage::Has(LONG x, LONG y)
 {
-    const OwnedPen pen(CreatePen(PS_SOLID, penWidth_, kWhite));
-    host::GdiBitmap canvas(BoundsOf(page), BMF_24BPP);
-    SelectObject(canvas.Dc(), pen.get());
-    SetPolyFillMode(canvas.Dc(), fillMode);
-    host::Path(outline).SelectInto(canvas.Dc());
-    stroke ? StrokePath(canvas.Dc()) : FillPath(canvas.Dc());
+    return x >= area.left && x < area.right && y >= area.top && y < area.bottom &&
+           PixelAt(bitmap.Pixels(), x - area.left, y - area.top) != 0;
+}
 
-    Coverage covered;
-    for (LONG y = 0; y < page.sizlBitmap.cy; ++y)
-        for (LONG x = 0; x < page.sizlBitmap.cx; ++x)
-            covered.push_back(PixelAt(canvas.Pixels(), x, y) != 0);
+std::unique_ptr<XlInterpreter::Coverage> XlInterpreter::Cover(const host::Outline& outline, int fillMode,
+                                                              bool stroke) const
+{
+    RECTL area = Intersection(host::Inflated(host::BoxAround(outline.points), penWidth_ + 1), BoundsOf(page));
+    if (IsEmpty(area)) area = {0, 0, 1, 1};
+    auto covered = std::make_unique<Coverage>(area);
+
+    const HDC dc = covered->bitmap.Dc();
+    const OwnedPen pen(CreatePen(PS_SOLID, penWidth_, kWhite));
+    const SelectedObject selected(dc, pen.get());
+    SetPolyFillMode(dc, fillMode);
+    host::Path(outline).SelectInto(dc);
+    stroke ? StrokePath(dc) : FillPath(dc);
     return covered;
 }
 
@@ -194,9 +200,11 @@ void XlInterpreter::PaintPath()
 {
     for (const bool stroke : {false, true}) {
         const Ink& ink = stroke ? pen_ : brush_;
-        const Coverage covered = ink ? Cover(path_, fillMode_, stroke) : Coverage();
-        for (LONG at = 0; at < LONG(covered.size()); ++at)
-            if (covered[at]) Paint(at % page.sizlBitmap.cx, at / page.sizlBitmap.cx, kBlack, ink);
+        if (!ink) continue;
+        const auto covered = Cover(path_, fillMode_, stroke);
+        for (LONG y = covered->area.top; y < covered->area.bottom; ++y)
+            for (LONG x = covered->area.left; x < covered->area.right; ++x)
+                if (covered->Has(x, y)) Paint(x, y, kBlack, ink);
     }
 }
 
@@ -252,7 +260,7 @@ void XlInterpreter::PaintImage(const Picture& image)
 
 void XlInterpreter::Paint(LONG x, LONG y, COLORREF source, const Ink& ink)
 {
-    if (!clip_.empty() && !clip_[y * page.sizlBitmap.cx + x]) return;
+    if (clip_ && !clip_->Has(x, y)) return;
     const COLORREF pattern = ink ? ink(x, y) : kBlack, dest = PixelAt(page, x, y);
     if (source == kWhite ? transparentSource_ : transparentPaint_ && pattern == kWhite) return;
 

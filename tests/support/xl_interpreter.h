@@ -35,12 +35,21 @@ private:
 
     /// Empty for the null pen or brush.
     using Ink = std::function<COLORREF(LONG x, LONG y)>;
-    using Coverage = std::vector<bool>;
+
+    /// White where a shape has pixels.
+    struct Coverage {
+        explicit Coverage(const RECTL& area) : area(area), bitmap(area, BMF_24BPP) {}
+
+        RECTL area;
+        host::GdiBitmap bitmap;
+
+        bool Has(LONG x, LONG y);
+    };
 
     void SetColorSpace(const host::XlCommand& command);
     Ink InkOf(const host::XlCommand& command) const;
     void AddSegments(const host::XlCommand& command, BYTE type, bool relative);
-    Coverage Cover(const host::Outline& outline, int fillMode, bool stroke) const;
+    std::unique_ptr<Coverage> Cover(const host::Outline& outline, int fillMode, bool stroke) const;
     void PaintPath();
     void BeginPicture(const host::XlCommand& command);
     void ReadRows(const host::XlCommand& command);
@@ -57,7 +66,7 @@ private:
     bool transparentPaint_ = false, transparentSource_ = false;
     host::Outline path_;
     std::optional<POINTL> cursor_;
-    Coverage clip_; ///< empty for the whole page
+    std::unique_ptr<Coverage> clip_; ///< none for the whole page
     std::optional<Picture> picture_;
     int patternId_ = 0;
     std::map<int, Picture> patterns_;
