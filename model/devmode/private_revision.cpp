@@ -4,7 +4,7 @@
 namespace kt::model {
 namespace {
 
-constexpr uint16_t kFinishingCodes[] = {0, 1, 2, 0x101, 0x102, 0x201, 0x202, 0x301, 0x302, 0x303};
+constexpr uint16_t kAcceptedFinishingCodes[] = {0, 1, 2, 0x101, 0x102, 0x201, 0x202, 0x301, 0x302, 0x303};
 constexpr LayoutMode kLayoutModes[] = {LayoutMode::None,   LayoutMode::Nup,        LayoutMode::Booklet,
                                        LayoutMode::Poster, LayoutMode::FitToPaper, LayoutMode::Zoom};
 
@@ -61,7 +61,7 @@ void CorrectPaperHandling(OwnModel model, const PRIVATE_DEVMODE& in, Corrector c
     correct.Range(Has(caps, CapsA::ReverseOrder), &Private::pdFeature15, 0, 1);
     correct.Range(Has(caps, CapsA::Mirror), &Private::pdFeature16, 0, Raw(Mirror::TopBottom));
     correct.Range(Has(caps, CapsA::Staple), &Private::pdStapleCode, 0, 6);
-    correct.OneOf(Has(caps, CapsA::Finishing), &Private::pdFinishingCode, kFinishingCodes);
+    correct.OneOf(Has(caps, CapsA::Finishing), &Private::pdFinishingCode, kAcceptedFinishingCodes);
     correct.Range(Has(caps, CapsA::Punch), &Private::pdPunchCode, 0, 3);
     correct.Range(Has(caps, CapsA::OutputOrder), &Private::pdTwoSidedMode, 0, 5);
     correct.Range(Has(in.pdCapsC, CapsC::Option840), &Private::pdOption840, 0, 3);

@@ -39,7 +39,8 @@ struct Hand {
     /// The words `first`, `first` + 1 and so on, up to `last`.
     Hand& Counting(uint32_t first, uint32_t last)
     {
-        while (first <= last) Words(first++);
+        while (first <= last)
+            Words(first++);
         return *this;
     }
 

@@ -48,16 +48,24 @@ TEST_CASE("every name that the sample model gives has a text")
         CHECK_MESSAGE(LoadStringW(resources.get(), id, text, std::size(text)) > 0, id);
     };
     for (const ModelQuestion& question : NAMED_ITEM::kQuestions)
-        for (const auto& row : QueryAll<NAMED_ITEM>(model, question.info)) check(row.nameId);
+        for (const auto& row : QueryAll<NAMED_ITEM>(model, question.info))
+            check(row.nameId);
     for (const auto& row : QueryAll<INSTALLABLE_OPTION>(model))
         if (row.optionClass != ModelInfo::DeptCode) check(row.nameId);
-    for (const auto& row : QueryAll<FINISHER_BIN_SUMMARY>(model)) check(row.nameId);
-    for (const auto& row : QueryAll<PUNCH_RECORD>(model)) check(row.punch.nameId);
-    for (const auto& row : QueryAll<STAPLE_RECORD>(model)) check(row.staple.nameId);
-    for (const auto& row : QueryAll<DUPLEX_NAMES>(model)) check(row.withMarginNameId);
-    for (const auto& row : QueryAll<RESOLUTION_RECORD>(model)) check(row.nameId);
-    for (const auto& row : QueryAll<RENDER_MODE_RECORD>(model)) check(row.nameId);
-    for (const auto& row : QueryAll<RESOURCE_RECORD>(model)) check(row.resourceId);
+    for (const auto& row : QueryAll<FINISHER_BIN_SUMMARY>(model))
+        check(row.nameId);
+    for (const auto& row : QueryAll<PUNCH_RECORD>(model))
+        check(row.punch.nameId);
+    for (const auto& row : QueryAll<STAPLE_RECORD>(model))
+        check(row.staple.nameId);
+    for (const auto& row : QueryAll<DUPLEX_NAMES>(model))
+        check(row.withMarginNameId);
+    for (const auto& row : QueryAll<RESOLUTION_RECORD>(model))
+        check(row.nameId);
+    for (const auto& row : QueryAll<RENDER_MODE_RECORD>(model))
+        check(row.nameId);
+    for (const auto& row : QueryAll<RESOURCE_RECORD>(model))
+        check(row.resourceId);
 }
 
 } // namespace kt::test

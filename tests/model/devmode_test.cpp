@@ -77,13 +77,14 @@ TEST_CASE("a model with only papers and sources gets the built-in defaults")
     const ANSI_DEVMODE dm = Defaults(DataFile(MinimalModel()));
     CHECK(dm.dmFields == 0x01805F03);
     CHECK(std::tuple(dm.dmPrintQuality, dm.dmYResolution, dm.dmLogPixels) == std::tuple(600, 600, 600));
-    CHECK(std::tuple(dm.dmScale, dm.dmCopies, dm.dmDefaultSource, dm.dmColor, dm.dmCollate) == std::tuple(100, 1, 7, 1, 1));
+    CHECK(std::tuple(dm.dmScale, dm.dmCopies, dm.dmDefaultSource, dm.dmColor, dm.dmCollate) ==
+          std::tuple(100, 1, 7, 1, 1));
     CHECK(std::tuple(dm.dmICMMethod, dm.dmICMIntent, dm.dmDitherType, dm.dmPelsWidth) == std::tuple(1u, 2u, 1u, 0u));
 
     // The private words that are not zero, by their offsets.
     const std::map<size_t, uint16_t> kExpected = {
-        {0, 0x5444}, {2, 0x515A}, {4, 0x400}, {12, 0xAC00}, {16, 0x0800},  {18, 0x0410}, {20, 3},  {50, 7},
-        {72, 600},   {76, 1},     {80, 1},    {258, 600},   {260, 2},      {264, 1},     {266, 1}, {268, 1},
+        {0, 0x5444}, {2, 0x515A}, {4, 0x400}, {12, 0xAC00}, {16, 0x0800},  {18, 0x0410}, {20, 3},   {50, 7},
+        {72, 600},   {76, 1},     {80, 1},    {258, 600},   {260, 2},      {264, 1},     {266, 1},  {268, 1},
         {274, 100},  {276, 4},    {280, 2},   {282, 2},     {364, 0xFFFF}, {360, 2},     {362, 10}, {842, 1}};
     const Country america("1");
     const PRIVATE_DEVMODE privatePart = Defaults(DataFile(MinimalModel()));
@@ -122,8 +123,8 @@ TEST_CASE("the country chooses the paper and the unit of gutter and overlap")
     for (const char* code : {"44", "7", "49", "60", "600"}) {
         const Country country(code);
         const ANSI_DEVMODE dm = Defaults(file);
-        CHECK(std::tuple(dm.dmPaperSize, dm.dmPaperWidth, dm.pdBookletGutter, dm.pdPosterOverlap, Raw(dm.pdUnitFlags)) ==
-              std::tuple(9, 2100, 236, 236, 3));
+        CHECK(std::tuple(dm.dmPaperSize, dm.dmPaperWidth, dm.pdBookletGutter, dm.pdPosterOverlap,
+                         Raw(dm.pdUnitFlags)) == std::tuple(9, 2100, 236, 236, 3));
     }
     for (const char* code : {"1", "2", "52", "599"}) {
         const Country country(code);
@@ -137,9 +138,14 @@ TEST_CASE("public values that the model does not support become its defaults")
     const DataFile file(SampleModel());
     const ANSI_DEVMODE kept = Revised(file, [](auto& dm) {
         dm.dmFields |= DM_DITHERTYPE | DM_SCALE;
-        dm.dmCopies = 999; dm.dmDitherType = 300; dm.dmScale = 1000; dm.dmDuplex = 3;
-        dm.dmDefaultSource = models::kTray4; dm.dmMediaType = models::kThickMedia;
-        dm.dmPrintQuality = 1200; dm.pdResolutionKind = 1;
+        dm.dmCopies = 999;
+        dm.dmDitherType = 300;
+        dm.dmScale = 1000;
+        dm.dmDuplex = 3;
+        dm.dmDefaultSource = models::kTray4;
+        dm.dmMediaType = models::kThickMedia;
+        dm.dmPrintQuality = 1200;
+        dm.pdResolutionKind = 1;
     });
     CHECK(std::tuple(kept.dmCopies, kept.dmDitherType, kept.dmScale, kept.dmDuplex) == std::tuple(999, 300u, 1000, 3));
     CHECK(std::tuple(kept.dmDefaultSource, kept.dmMediaType) == std::tuple(models::kTray4, 257u));
@@ -147,8 +153,16 @@ TEST_CASE("public values that the model does not support become its defaults")
 
     ANSI_DEVMODE reset = Revised(file, [](auto& dm) {
         dm.dmFields |= DM_DITHERTYPE;
-        dm.dmCopies = 0; dm.dmDitherType = 7; dm.dmDuplex = 4; dm.dmOrientation = 3; dm.dmColor = 0; dm.dmCollate = 2;
-        dm.dmDefaultSource = 99; dm.dmMediaType = 99; dm.dmICMIntent = 5; dm.pdResolutionKind = 3;
+        dm.dmCopies = 0;
+        dm.dmDitherType = 7;
+        dm.dmDuplex = 4;
+        dm.dmOrientation = 3;
+        dm.dmColor = 0;
+        dm.dmCollate = 2;
+        dm.dmDefaultSource = 99;
+        dm.dmMediaType = 99;
+        dm.dmICMIntent = 5;
+        dm.pdResolutionKind = 3;
         dm.dmScale = 50; // Not carried.
     });
     reset.dmFields &= ~DM_DITHERTYPE;
@@ -178,7 +192,8 @@ TEST_CASE("a paper is kept as standard, kept as custom, or replaced")
             std::tie(in.dmPaperSize, in.dmPaperWidth, in.dmPaperLength, fields) = paper.first;
             in.dmFields |= fields;
         });
-        CHECK(Paper(dm.dmPaperSize, dm.dmPaperWidth, dm.dmPaperLength, dm.dmFields & (kSizes | DM_FORMNAME)) == paper.second);
+        CHECK(Paper(dm.dmPaperSize, dm.dmPaperWidth, dm.dmPaperLength, dm.dmFields & (kSizes | DM_FORMNAME)) ==
+              paper.second);
     }
 }
 
@@ -188,7 +203,10 @@ TEST_CASE("the output paper follows the layout")
     const auto output = [&](LayoutMode layout, int16_t id, int16_t width) {
         const ANSI_DEVMODE dm = Revised(file, [&](auto& in) {
             in.dmPaperSize = DMPAPER_A5;
-            in.pdLayoutMode = layout; in.pdOutputPaperSize = id; in.pdOutputPaperWidth = width; in.pdOutputPaperLength = 2000;
+            in.pdLayoutMode = layout;
+            in.pdOutputPaperSize = id;
+            in.pdOutputPaperWidth = width;
+            in.pdOutputPaperLength = 2000;
         });
         return std::tuple(dm.pdOutputPaperSize, dm.pdOutputPaperWidth, Has(dm.pdCapsA, CapsA::CustomOutputPaper));
     };
@@ -201,12 +219,14 @@ TEST_CASE("the output paper follows the layout")
 
 TEST_CASE("each private value is kept at its limit and reset beyond it")
 {
-    const std::pair<size_t, uint16_t> kLimits[] = {{76, 1},  {82, 1},   {84, 2},    {92, 6},  {94, 771}, {96, 3},  {100, 5},
-                                                   {256, 16}, {262, 3}, {264, 2},   {268, 2}, {274, 400}, {276, 0x18},
-                                                   {300, 3}, {352, 5},  {354, 1},   {356, 63}, {368, 2}, {372, 1},
-                                                   {376, 1}, {840, 3},  {842, 3},   {50, 260}, {52, 257}};
+    const std::pair<size_t, uint16_t> kLimits[] = {{76, 1},     {82, 1},   {84, 2},  {92, 6},  {94, 771}, {96, 3},
+                                                   {100, 5},    {256, 16}, {262, 3}, {264, 2}, {268, 2},  {274, 400},
+                                                   {276, 0x18}, {300, 3},  {352, 5}, {354, 1}, {356, 63}, {368, 2},
+                                                   {372, 1},    {376, 1},  {840, 3}, {842, 3}, {50, 260}, {52, 257}};
     const DataFile file(SampleModel());
-    const auto word = [](PRIVATE_DEVMODE& dm, size_t offset) -> uint16_t& { return reinterpret_cast<uint16_t*>(&dm)[offset / 2]; };
+    const auto word = [](PRIVATE_DEVMODE& dm, size_t offset) -> uint16_t& {
+        return reinterpret_cast<uint16_t*>(&dm)[offset / 2];
+    };
     ANSI_DEVMODE defaults = Defaults(file);
     for (const auto& limit : kLimits) {
         ANSI_DEVMODE at = Revised(file, [&](auto& dm) { word(dm, limit.first) = limit.second; });
@@ -219,11 +239,19 @@ TEST_CASE("each private value is kept at its limit and reset beyond it")
 TEST_CASE("capabilities are renewed, what they did not offer goes untested, and a foreign private part is ignored")
 {
     const DataFile file(SampleModel());
-    const ANSI_DEVMODE stale = Revised(file, [](auto& dm) { dm.pdCapsA = {}; dm.pdFinishingCode = 9; dm.pdNupPages = 5; });
+    const ANSI_DEVMODE stale = Revised(file, [](auto& dm) {
+        dm.pdCapsA = {};
+        dm.pdFinishingCode = 9;
+        dm.pdNupPages = 5;
+    });
     CHECK(stale.pdCapsA == Defaults(file).pdCapsA);
     CHECK(std::tuple(stale.pdFinishingCode, stale.pdNupPages) == std::tuple(9, 5));
 
-    const ANSI_DEVMODE foreign = Revised(file, [](auto& dm) { dm.pdSignature = 0; dm.pdZoomPercent = 50; dm.pdResolutionKind = 1; });
+    const ANSI_DEVMODE foreign = Revised(file, [](auto& dm) {
+        dm.pdSignature = 0;
+        dm.pdZoomPercent = 50;
+        dm.pdResolutionKind = 1;
+    });
     CHECK(std::tuple(foreign.pdZoomPercent, foreign.pdResolutionKind) == std::tuple(100, 1));
 }
 
@@ -242,7 +270,10 @@ TEST_CASE("the older layout has its later fields twelve bytes lower")
     CHECK(std::tuple(in.Private(744), in.Private(830), in.Private(842), in.Private(356)) == std::tuple(64, 1, 0, 0));
     CHECK(std::tuple(in.Private(328), in.Private(330), in.Private(334), in.Private(350)) == std::tuple(2, 11, 12, 13));
 
-    in.Private(828) = 3; in.Private(830) = 4; in.Private(730) = 5; in.Private(906) = 6;
+    in.Private(828) = 3;
+    in.Private(830) = 4;
+    in.Private(730) = 5;
+    in.Private(906) = 6;
     REQUIRE(Call(file, &in.Public(), &out.Public(), 2) == 0);
     CHECK(std::tuple(out.Private(828), out.Private(830), out.Private(730), out.Private(906)) == std::tuple(3, 1, 5, 6));
 }

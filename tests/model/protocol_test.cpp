@@ -16,8 +16,10 @@ TEST_CASE("a query is checked in a fixed order")
 {
     DataFile file(SampleModel());
     CHECK(MODEL_BINDING{ModelLibrary(), nullptr}(ModelInfo::Papers, 0, 1, nullptr, nullptr, nullptr) == 87);
-    for (const int info : {0, 8, 9, 97, -1}) CHECK(AskSize(file, info, 0, 1).Is(50, 0, 0));
-    for (const DWORD mode : {0u, 11u, 0x10001u}) CHECK(AskSize(file, 20, 0, mode).Is(50, 0, 0));
+    for (const int info : {0, 8, 9, 97, -1})
+        CHECK(AskSize(file, info, 0, 1).Is(50, 0, 0));
+    for (const DWORD mode : {0u, 11u, 0x10001u})
+        CHECK(AskSize(file, 20, 0, mode).Is(50, 0, 0));
 
     // A table is looked up before its mode is judged, and a fixed record afterwards.
     CHECK(AskSize(nullptr, 20, 0, 99).Is(13, 0, kUntouchedCount));
@@ -30,7 +32,8 @@ TEST_CASE("a query is checked in a fixed order")
     CHECK(AskSize(file, 20, 0, 1).error == 0);
     file.Header().tableEnd = file.Header().tableOffset + 19 * 4;
     CHECK(AskSize(file, 20, 0, 1).error == 50);
-    for (const uint16_t version : {0x100, 0x130}) CHECK(AskSize(DataFile(SampleModel(), version), 20, 0, 1).error == 13);
+    for (const uint16_t version : {0x100, 0x130})
+        CHECK(AskSize(DataFile(SampleModel(), version), 20, 0, 1).error == 13);
     file.Header().magic ^= 1;
     CHECK(AskSize(file, 1, 0, 1).error == 13);
 }
@@ -63,9 +66,12 @@ TEST_CASE("a section without rows is absent, unless its header is of use by itse
     model.deviceFonts->rows.clear();
     model.preCheck->papers.clear();
     const DataFile file(model);
-    for (const int info : {25, 35, 36, 46, 71}) CHECK(Ask(file, info, 0, 1).count == 1);
-    for (const int info : {25, 46}) CHECK(Ask(file, info, 0, 2).Is(0, 0, 0));
-    for (const int info : {35, 36, 71}) CHECK(Ask(file, info, 0, 2).error == 50);
+    for (const int info : {25, 35, 36, 46, 71})
+        CHECK(Ask(file, info, 0, 1).count == 1);
+    for (const int info : {25, 46})
+        CHECK(Ask(file, info, 0, 2).Is(0, 0, 0));
+    for (const int info : {35, 36, 71})
+        CHECK(Ask(file, info, 0, 2).error == 50);
     CHECK(Ask(file, 39, 0, 1).error == 50);
     CHECK(Ask(file, 25, 3, 2).Is(1168, 72, 0));
     CHECK(Ask(DataFile(24, Hand().Words(-1, 7)), 24, 0, 2).error == 50);

@@ -36,7 +36,8 @@ private:
     static constexpr size_t kRoom = 0x10000;
     static void Release(void* memory) { VirtualFree(memory, 0, MEM_RELEASE); }
 
-    Owned<uint8_t*, Release> memory_{static_cast<uint8_t*>(VirtualAlloc(nullptr, 2 * kRoom, MEM_RESERVE, PAGE_NOACCESS))};
+    Owned<uint8_t*, Release> memory_{
+        static_cast<uint8_t*>(VirtualAlloc(nullptr, 2 * kRoom, MEM_RESERVE, PAGE_NOACCESS))};
 };
 
 /// Where each section of a written file begins and ends.
@@ -102,7 +103,8 @@ TEST_CASE("a mode is answered from its version on, and alike in every version th
 
     const models::Model model = models::SampleModel();
     const auto newest = AllAnswers(DataFile(model));
-    for (const auto& [info, modes] : kFirstVersions) REQUIRE(newest.contains({info, modes.size()}));
+    for (const auto& [info, modes] : kFirstVersions)
+        REQUIRE(newest.contains({info, modes.size()}));
 
     for (uint16_t version = 0x101; version <= 0x12F; ++version) {
         const DataFile file(model, version);
