@@ -55,8 +55,8 @@ ULONG DefaultHalftonePatternSize(int dpi)
 ULONG RasterHalftonePatternSize(RenderMode mode)
 {
     switch (mode) {
-    case RenderMode::LineArt: return HT_PATSIZE_2x2_M;
-    case RenderMode::FineHalftone: return HT_PATSIZE_4x4_M;
+    case RenderMode::Draft: return HT_PATSIZE_2x2_M;
+    case RenderMode::Detail: return HT_PATSIZE_4x4_M;
     default: return HT_PATSIZE_8x8_M;
     }
 }

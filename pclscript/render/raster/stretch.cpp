@@ -5,7 +5,7 @@ namespace {
 
 ULONG StretchMode(const PDEV& pdev)
 {
-    return RenderModeOf(pdev) == RenderMode::LineArt ? BLACKONWHITE : HALFTONE;
+    return RenderModeOf(pdev) == RenderMode::Draft ? BLACKONWHITE : HALFTONE;
 }
 
 EngineBitmap CopySurfaceToBitmap(SURFOBJ& source)
