@@ -1,19 +1,15 @@
 // The raster road from the band to the decoded page, through KTRENDER.DLL and the codecs.
+#include "common/byte_reader.h"
+#include "common/files.h"
 #include "common/pixels.h"
+#include "models/sample.h"
 #include "tests/pclscript/job/fixture.h"
+#include "tests/support/printing.h"
 
 #include <doctest.h>
 
 namespace kt::test {
 namespace {
-
-Transcript PrintMarks(const InstalledPrinter& printer, const DRIVER_DEVMODE& settings, std::vector<Mark> marks)
-{
-    CapturedSpool spool;
-    DdiDc dc(printer, settings);
-    REQUIRE((dc.StartDoc() && dc.Page(marks) && dc.EndDoc()));
-    return Transcript(spool.Take());
-}
 
 /// Whether the only ink on the page is all of these rectangles, which must not overlap.
 bool ShowsExactly(const host::PageImage& page, std::initializer_list<RECT> areas)
@@ -67,7 +63,7 @@ TEST_CASE("a raster page is one image of exactly the drawn pixels")
     const Transcript job = PrintMarks(BarePrinter(), RasterOn(DMPAPER_LETTER, DMORIENT_PORTRAIT),
                                       {{{0, 0, 1, 1}}, {{1001, 2003, 1507, 2100}}, {{4895, 6399, 4896, 6400}}});
     CHECK(job.Only("pghq") == "p g4896x6400 h3 q");
-    CHECK(ShowsExactly(host::DecodeJbig(job.images.at(0)),
+    CHECK(ShowsExactly(job.pages.at(0).Decode(),
                        {{0, 0, 1, 1}, {1001, 2003, 1507, 2100}, {4895, 6399, 4896, 6400}}));
 
     CHECK(PrintMarks(BarePrinter(), RasterOn(DMPAPER_A4, DMORIENT_PORTRAIT), {}).Only("g") == "g4736x6784");
@@ -85,7 +81,7 @@ TEST_CASE("a page that outgrows the codec's buffer goes in first, middle and las
     CAPTURE(blocks);
     CHECK((blocks.starts_with("h2 h0") && blocks.ends_with("h0 h1")));
 
-    const host::PageImage page = host::DecodeJbig(job.images.at(0));
+    const host::PageImage page = job.pages.at(0).Decode();
     CHECK(std::ranges::all_of(specks, [&](const Mark& speck) { return page.Black(speck.area.left, speck.area.top); }));
     CHECK(page.CountBlack() <= 8000);
 }
@@ -106,7 +102,7 @@ TEST_CASE("a landscape page is turned once, whether the engine bands it or not")
 
         const Transcript job(spool.Take());
         CHECK(job.Only("mMg") == "m1 M1 g544x736");
-        CHECK(ShowsExactly(host::DecodeJbig(job.images.at(0)), {{534, 0, 544, 50}}));
+        CHECK(ShowsExactly(job.pages.at(0).Decode(), {{534, 0, 544, 50}}));
     }
 }
 
@@ -119,10 +115,11 @@ TEST_CASE("an unbanded page of an odd size is padded with white, in a copy")
     REQUIRE((dc.StartDoc() && dc.StartPage()));
     REQUIRE(dc.Device().Call<decltype(DrvSendPage)>(INDEX_DrvSendPage, &black));
     CHECK(BoundsOf(black) == RECTL{0, 0, 35, 33});
+    REQUIRE(dc.EndDoc());
 
     const Transcript job(spool.Take());
     CHECK(job.Only("g") == "g64x64");
-    CHECK(ShowsExactly(host::DecodeJbig(job.images.at(0)), {{0, 0, 35, 33}}));
+    CHECK(ShowsExactly(job.pages.at(0).Decode(), {{0, 0, 35, 33}}));
 }
 
 TEST_CASE("thinning leaves the even columns white")
@@ -131,7 +128,7 @@ TEST_CASE("thinning leaves the even columns white")
     settings.pdCapsB |= CapsB::Thinning;
     settings.pdFeature35 = 1;
     const Transcript job = PrintMarks(BarePrinter(), settings, {{{0, 0, 4, 9}}});
-    CHECK(ShowsExactly(host::DecodeJbig(job.images.at(0)), {{1, 0, 2, 9}, {3, 0, 4, 9}}));
+    CHECK(ShowsExactly(job.pages.at(0).Decode(), {{1, 0, 2, 9}, {3, 0, 4, 9}}));
 }
 
 TEST_CASE("however small the bands are made, they advance and give the same page")
@@ -146,17 +143,105 @@ TEST_CASE("however small the bands are made, they advance and give the same page
         CHECK(dc.bandTops.at(1) == secondTop);
 
         const Transcript job(spool.Take());
-        CHECK(job.images.at(0) == whole.images.at(0));
-        CHECK(host::DecodeJbig(job.images.at(1)).CountBlack() == 0);
+        CHECK(job.pages.at(0).image == whole.pages.at(0).image);
+        CHECK(job.pages.at(1).Decode().CountBlack() == 0);
     }
 }
 
-TEST_CASE("without its codec a page fails the job")
+TEST_CASE("a Letter page in colour has six bands, and ResetDC leaves no bitmap behind")
 {
-    for (const wchar_t* library : {L"KTJBIG.DLL", L"KTROTATE.DLL"}) {
+    DRIVER_DEVMODE settings = SampleSettings();
+    settings.dmPaperSize = DMPAPER_LETTER;
+    {
         CapturedSpool spool;
-        DdiDc dc(BarePrinter(), RasterOn(DMPAPER_USER, DMORIENT_LANDSCAPE));
+        DdiDc dc(SamplePrinter(), SampleSettings());
+        REQUIRE((dc.StartDoc() && dc.Page() && dc.Reset(settings)));
+        REQUIRE((dc.Page({{{7, 1130, 90, 1140}}, {{4890, 6390, 4896, 6400}}}) && dc.EndDoc()));
+        CHECK(dc.bandTops == std::vector<LONG>{0, 1136, 2272, 3408, 4544, 5680});
+
+        const Transcript job(spool.Take());
+        CHECK(job.pages.at(0).Decode().CountBlack() == 0);
+        CHECK(ShowsExactly(job.pages.at(1).Decode(), {{7, 1130, 90, 1140}, {4890, 6390, 4896, 6400}}));
+    }
+    CHECK(host::LiveDriverSurfaces() == 0);
+}
+
+TEST_CASE("greys are screened in proportion, or cut at the slider's threshold")
+{
+    DRIVER_DEVMODE settings = SampleSettings();
+    const ChangedDriverFile noGamma(L"KTGAM600.GMA", std::nullopt);
+    const auto inkOf = [&](std::initializer_list<BYTE> greys) {
+        std::vector<Mark> patches;
+        for (const BYTE grey : greys)
+            patches.push_back({RectAt({LONG(32 * patches.size()), 0}, {16, 16}), RGB(grey, grey, grey)});
+        const host::PageImage page = PrintMarks(SamplePrinter(), settings, patches).pages.at(0).Decode();
+        std::vector<int> dots;
+        for (const Mark& patch : patches)
+            dots.push_back(page.CountBlack({patch.area.left, 0, patch.area.right, 16}));
+        return dots;
+    };
+    CHECK(inkOf({0, 64, 128, 192, 255}) == std::vector{256, 192, 128, 64, 0});
+
+    settings.pdRenderMode = models::kLineArtMode;
+    settings.pdQualitySlider2 = 32;
+    CHECK(inkOf({127, 128}) == std::vector{256, 0});
+}
+
+TEST_CASE("text, hatches, patterns and pictures cross the seams of the bands unchanged")
+{
+    const auto draw = [](HDC dc) {
+        const WORD rows[8] = {0x80, 0xC0, 0xE0, 0x10, 0x08, 0x37, 0x02, 0x01};
+        const OwnedBitmap tile(CreateBitmap(8, 8, 1, 1, rows));
+        const RECT left = {10, 13, 150, 700}, middle = {160, 13, 300, 700};
+        FillRect(dc, &left, OwnedBrush(CreateHatchBrush(HS_DIAGCROSS, kBlack)).get());
+        FillRect(dc, &middle, OwnedBrush(CreatePatternBrush(tile.get())).get());
+        FillBox(dc, {310, 13, 350, 700}, RGB(90, 140, 200));
+        WriteText(dc, {360, 200}, 190, L"Kg");
+        const BITMAPINFO format = {{sizeof(BITMAPINFOHEADER), 2, 2, 1, 32}};
+        const DWORD pixels[] = {0x202020, 0x606060, 0xA0A0A0, 0xE0E0E0};
+        StretchDIBits(dc, 360, 300, 150, 390, 0, 0, 2, 2, pixels, &format, DIB_RGB_COLORS, SRCCOPY);
+    };
+    for (const auto& [mode, bandSize] : {std::pair(models::kPhotoMode, "40000"), {models::kPrinterMode, "1700"}}) {
+        CAPTURE(mode);
+        DRIVER_DEVMODE settings = Settings(SamplePrinter(), {L"media=A5"});
+        settings.dmFields |= DM_PRINTQUALITY;
+        settings.pdResolutionKind = models::k300Dpi;
+        settings.dmPrintQuality = 300;
+        settings.pdRenderMode = mode;
+        const PrintedJob whole = Print(SamplePrinter(), settings, {draw});
+        CHECK(whole.pages.at(0).Decode().CountBlack() > 50000);
+
+        const ChangedDriverFile tuning(L"KTTUNING.INI", std::string("[DEBUG]\r\nMaxBandSize=") + bandSize + "0\r\n");
+        CHECK(Print(SamplePrinter(), settings, {draw}).pages.at(0).image == whole.pages.at(0).image);
+    }
+}
+
+TEST_CASE("the tuning file has the bands of a page dumped as bitmap files")
+{
+    const ChangedDriverFile tuning(L"KTTUNING.INI",
+                                   "[DEBUG]\r\nOutputBandBitmap=1\r\nCNV24TO8=1\r\nCNV8TO1=1\r\nMaxBandSize=500000\r\n");
+    PrintMarks(SamplePrinter(), SampleSettings(), {{{0, 735, 544, 736}}});
+    for (const auto& [path, depth] : {std::pair(L"C:\\Na24_0.BMP", 24), {L"C:\\N24to8_0.BMP", 8}, {L"C:\\N8to1_0.BMP", 1}}) {
+        const Bytes file = ReadWholeFile(path).value();
+        CHECK(ByteReader(file).Read<BITMAPFILEHEADER>().bfSize == file.size());
+        CHECK(ByteReader(file).At(sizeof(BITMAPFILEHEADER)).Read<BITMAPINFOHEADER>().biBitCount == depth);
+
+        const OwnedBitmap bitmap(HBITMAP(LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+        const OwnedDc dc(CreateCompatibleDC(nullptr));
+        const SelectedObject selected(dc.get(), bitmap.get());
+        CHECK(GetPixel(dc.get(), 543, 0) == kBlack);
+        CHECK(GetPixel(dc.get(), 543, 735) == kWhite);
+    }
+}
+
+TEST_CASE("without one of its libraries a page fails the job")
+{
+    for (const wchar_t* library : {L"KTJBIG.DLL", L"KTROTATE.DLL", L"KTCOLMGT.DLL"}) {
+        DRIVER_DEVMODE settings = SampleSettings();
+        settings.dmOrientation = DMORIENT_LANDSCAPE;
         const ChangedDriverFile missing(library, std::nullopt);
+        CapturedSpool spool;
+        DdiDc dc(SamplePrinter(), settings);
         REQUIRE((dc.StartDoc() && dc.StartPage()));
         CHECK_FALSE(dc.EndPage());
         CHECK_FALSE(dc.StartPage());

@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "common/files.h"
 #include "common/format.h"
+#include "tests/support/printing.h"
 
 #include <doctest.h>
 
@@ -23,12 +24,32 @@ std::string Describe(char letter, ByteReader parameters)
     return letter + text;
 }
 
+DRIVER_DEVMODE OnSmallPaper(DRIVER_DEVMODE settings)
+{
+    settings.dmPaperSize = DMPAPER_USER;
+    settings.dmPaperWidth = 320;
+    settings.dmPaperLength = 400;
+    return settings;
+}
+
 } // namespace
 
 const InstalledPrinter& BarePrinter()
 {
     static const InstalledPrinter& printer = *new InstalledPrinter(TextBytes("not a model"));
     return printer;
+}
+
+const InstalledPrinter& SamplePrinter()
+{
+    static const InstalledPrinter& printer = *new InstalledPrinter;
+    return printer;
+}
+
+DRIVER_DEVMODE SampleSettings()
+{
+    static const DRIVER_DEVMODE defaults = Settings(SamplePrinter());
+    return OnSmallPaper(defaults);
 }
 
 DRIVER_DEVMODE PlainSettings()
@@ -46,10 +67,7 @@ DRIVER_DEVMODE SmallRasterSettings()
     DRIVER_DEVMODE settings = PlainSettings();
     settings.pdCapsB = CapsB::RasterMode;
     settings.pdRasterMode = 1;
-    settings.dmPaperSize = DMPAPER_USER;
-    settings.dmPaperWidth = 320;
-    settings.dmPaperLength = 400;
-    return settings;
+    return OnSmallPaper(settings);
 }
 
 void MakeTwoSided(DRIVER_DEVMODE& settings, short edge)
@@ -65,34 +83,21 @@ void AskForCopies(DRIVER_DEVMODE& settings, short copies, bool collated)
     settings.dmCollate = collated;
 }
 
-Transcript::Transcript(const Bytes& job)
-{
-    for (ByteReader rest(job); !rest.AtEnd();) {
-        const std::string_view text = AsText(rest.Rest());
-        if (text.starts_with("\x1B%-12345X")) {
-            rest.Skip(9);
-        } else if (text.starts_with("\x1B'1") || text.starts_with(std::string_view("\x1B\0\0", 3))) {
-            rest.Skip(3);
-        } else if (text.starts_with("@PJL ")) {
-            pjl.emplace_back(AsText(rest.Span(text.find('\n') + 1)).substr(5));
-        } else {
-            REQUIRE(rest.U8() == 0x1B);
-            ByteReader command = rest.Take(rest.U16());
-            const char letter = command.U8();
-            commands.push_back(Describe(letter, command));
-            if (letter == 'g') images.emplace_back();
-            if (letter == 'h')
-                images.back().insert(images.back().end(), command.Rest().begin() + 1, command.Rest().end());
-        }
-    }
-}
-
 std::string Transcript::Only(std::string_view letters) const
 {
     std::string chosen;
-    for (const std::string& command : commands)
-        if (letters.find(command[0]) != letters.npos) chosen += (chosen.empty() ? "" : " ") + command;
+    for (const host::DeviceCommand& command : All<host::DeviceCommand>())
+        if (letters.find(command.letter) != letters.npos)
+            chosen += (chosen.empty() ? "" : " ") + Describe(command.letter, ByteReader(command.parameters));
     return chosen;
+}
+
+Transcript PrintMarks(const InstalledPrinter& printer, const DRIVER_DEVMODE& settings, std::vector<Mark> marks)
+{
+    CapturedSpool spool;
+    DdiDc dc(printer, settings);
+    REQUIRE((dc.StartDoc() && dc.Page(marks) && dc.EndDoc()));
+    return Transcript(spool.Take());
 }
 
 ChangedDriverFile::ChangedDriverFile(std::wstring_view name, std::optional<std::string> contents)

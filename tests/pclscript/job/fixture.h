@@ -1,7 +1,7 @@
 // What the tests of the job stream and the bands share.
 #pragma once
 
-#include "host/show/page_image.h"
+#include "host/show/job.h"
 #include "tests/support/ddi_dc.h"
 
 #include <optional>
@@ -13,6 +13,11 @@ namespace kt::test {
 /// A printer whose data file is useless, so that the graphics library is left to its own defaults.
 const InstalledPrinter& BarePrinter();
 
+const InstalledPrinter& SamplePrinter();
+
+/// The sample printer's defaults, on the small paper of SmallRasterSettings.
+DRIVER_DEVMODE SampleSettings();
+
 /// One portrait Letter page at 600 dpi, on the vector road.
 DRIVER_DEVMODE PlainSettings();
 
@@ -22,18 +27,17 @@ DRIVER_DEVMODE SmallRasterSettings();
 void MakeTwoSided(DRIVER_DEVMODE& settings, short edge = DMDUP_VERTICAL);
 void AskForCopies(DRIVER_DEVMODE& settings, short copies, bool collated);
 
-/// A job taken apart for comparing.
-struct Transcript {
-    explicit Transcript(const Bytes& job);
+/// A parsed job, in a form that is easy to compare.
+struct Transcript : host::Job {
+    explicit Transcript(const Bytes& bytes) : Job(host::ParseJob(bytes)) {}
 
-    /// The commands whose letter is one of `letters`, as in "u1 C p q D". A parameter of one or two bytes is shown
-    /// as a number, and a longer one as its characters, with a dot for a zero.
+    /// The commands whose letter is one of `letters`, as in "u1 C p q D". Texts show a dot for a zero, and a block
+    /// of image data shows only its mode.
     std::string Only(std::string_view letters) const;
-
-    std::vector<std::string> pjl; ///< Without "@PJL ", with their line ends.
-    std::vector<std::string> commands;
-    std::vector<Bytes> images; ///< The JBIG data of each raster page.
 };
+
+/// Prints a document of one page with these marks.
+Transcript PrintMarks(const InstalledPrinter& printer, const DRIVER_DEVMODE& settings, std::vector<Mark> marks = {});
 
 /// A file of the installed driver that is gone, or has other contents, for a scope.
 class ChangedDriverFile : Pinned {

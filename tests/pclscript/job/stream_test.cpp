@@ -76,7 +76,7 @@ TEST_CASE("a 2-sided job ends on a back, and a change of sheet starts on a front
 
     const Transcript job(spool.Take());
     CHECK(job.Only("cMCpqD") == "c1 M0 C p q p q M1 p q M1 p q D");
-    CHECK(job.pjl.size() == 1);
+    CHECK(job.All<host::PjlLine>().size() == 1);
 }
 
 TEST_CASE("repeated copies are framed as sets, each with whole sheets, also across ResetDC")
@@ -138,7 +138,7 @@ TEST_CASE("a job that makes an overlay has only its first page")
         settings.pdOverlayFlags = OverlayFlags::Make;
         const Transcript job = PrintPages(settings, 5);
         CHECK(job.Only("pq") == "p q");
-        CHECK(job.images.size() == settings.pdRasterMode);
+        CHECK(job.Values('g').size() == settings.pdRasterMode);
     }
 }
 
