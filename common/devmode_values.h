@@ -183,8 +183,8 @@ enum class ColorMatching : uint16_t { Driver = 0, System = 3 };
 /// The render modes that we treat in a way of their own. A model may have others.
 enum class RenderMode : uint16_t {
     Halftone = 1,
-    LineArt = 2,
-    FineHalftone = 7,
+    Draft = 2,     ///< The coarsest halftone, and none for stretched images.
+    Detail = 7,    ///< A small halftone cell: fewer greys, finer detail.
     Threshold = 8, ///< Black or white by the second quality slider.
 };
 

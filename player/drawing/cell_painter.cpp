@@ -99,7 +99,7 @@ bool CellPainter::PrintCell(HDC dc, const Cell& cell)
                               .lineBase = LineBase(cell.sheet),
                               .fontDpi = page.dmPrintQuality,
                               .halftone = turn != PageTurn::None && GetDeviceCaps(dc, BITSPIXEL) == 1 &&
-                                          RenderMode(page.pdRenderMode) != RenderMode::LineArt};
+                                          RenderMode(page.pdRenderMode) != RenderMode::Draft};
     const Canvas canvas{dc, cell, page, placement, turn, {0, 0, sheetArea->cx, sheetArea->cy}, options};
 
     if (!Decorate(canvas, Layer::Behind)) return false;

@@ -63,8 +63,7 @@ TEST_CASE("a raster page is one image of exactly the drawn pixels")
     const Transcript job = PrintMarks(BarePrinter(), RasterOn(DMPAPER_LETTER, DMORIENT_PORTRAIT),
                                       {{{0, 0, 1, 1}}, {{1001, 2003, 1507, 2100}}, {{4895, 6399, 4896, 6400}}});
     CHECK(job.Only("pghq") == "p g4896x6400 h3 q");
-    CHECK(ShowsExactly(job.pages.at(0).Decode(),
-                       {{0, 0, 1, 1}, {1001, 2003, 1507, 2100}, {4895, 6399, 4896, 6400}}));
+    CHECK(ShowsExactly(job.pages.at(0).Decode(), {{0, 0, 1, 1}, {1001, 2003, 1507, 2100}, {4895, 6399, 4896, 6400}}));
 
     CHECK(PrintMarks(BarePrinter(), RasterOn(DMPAPER_A4, DMORIENT_PORTRAIT), {}).Only("g") == "g4736x6784");
 }
@@ -218,15 +217,17 @@ TEST_CASE("text, hatches, patterns and pictures cross the seams of the bands unc
 
 TEST_CASE("the tuning file has the bands of a page dumped as bitmap files")
 {
-    const ChangedDriverFile tuning(L"KTTUNING.INI",
-                                   "[DEBUG]\r\nOutputBandBitmap=1\r\nCNV24TO8=1\r\nCNV8TO1=1\r\nMaxBandSize=500000\r\n");
+    const ChangedDriverFile tuning(
+        L"KTTUNING.INI", "[DEBUG]\r\nOutputBandBitmap=1\r\nCNV24TO8=1\r\nCNV8TO1=1\r\nMaxBandSize=500000\r\n");
     PrintMarks(SamplePrinter(), SampleSettings(), {{{0, 735, 544, 736}}});
-    for (const auto& [path, depth] : {std::pair(L"C:\\Na24_0.BMP", 24), {L"C:\\N24to8_0.BMP", 8}, {L"C:\\N8to1_0.BMP", 1}}) {
+    for (const auto& [path, depth] :
+         {std::pair(L"C:\\Na24_0.BMP", 24), {L"C:\\N24to8_0.BMP", 8}, {L"C:\\N8to1_0.BMP", 1}}) {
         const Bytes file = ReadWholeFile(path).value();
         CHECK(ByteReader(file).Read<BITMAPFILEHEADER>().bfSize == file.size());
         CHECK(ByteReader(file).At(sizeof(BITMAPFILEHEADER)).Read<BITMAPINFOHEADER>().biBitCount == depth);
 
-        const OwnedBitmap bitmap(HBITMAP(LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+        const OwnedBitmap bitmap(
+            HBITMAP(LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
         const OwnedDc dc(CreateCompatibleDC(nullptr));
         const SelectedObject selected(dc.get(), bitmap.get());
         CHECK(GetPixel(dc.get(), 543, 0) == kBlack);
