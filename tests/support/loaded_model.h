@@ -11,15 +11,17 @@ namespace kt::test {
 /// The built model library together with the data file of `model`.
 class LoadedModel {
 public:
-    explicit LoadedModel(const models::Model& model = models::SampleModel())
-        : image_(ModelImageFrom(models::WriteModel(model)))
+    /// The outside tools are looked for in the folder that the library is taken from.
+    explicit LoadedModel(const models::Model& model = models::SampleModel(),
+                         const std::wstring& folder = DriverFile(L""))
+        : image_(ModelImageFrom(models::WriteModel(model))), library_(LoadLibraryIn(folder, L"KTMODEL.DLL"))
     {}
 
     operator MODEL_BINDING() const { return {library_.get(), image_.get()}; }
 
 private:
     ModelImage image_;
-    Library library_ = LoadLibraryIn(DriverFile(L""), L"KTMODEL.DLL");
+    Library library_;
 };
 
 } // namespace kt::test

@@ -1,20 +1,16 @@
 // A model and its option list without an installed printer, for tests of the settings core's own classes.
 #pragma once
 
-#include "common/files.h"
-#include "common/library.h"
-#include "models/sample.h"
 #include "sheets/core/feature_availability.h"
-#include "tests/support/paths.h"
+#include "tests/support/loaded_model.h"
 
 #include <vector>
 
 namespace kt::test {
 
 struct PrinterInMemory : Pinned {
-    /// The model library is taken from `folder`, where the outside tools are then looked for too.
     explicit PrinterInMemory(const models::Model& description, const std::wstring& folder = DriverFile(L""))
-        : library(LoadLibraryIn(folder, L"KTMODEL.DLL")), image(ModelImageFrom(models::WriteModel(description)))
+        : binding(description, folder)
     {}
 
     sheets::OptionValue& Option(OptionClass optionClass, int16_t key) { return options.Find(optionClass, key)->value; }
@@ -28,9 +24,7 @@ struct PrinterInMemory : Pinned {
         return keys;
     }
 
-    Library library;
-    ModelImage image;
-    MODEL_BINDING binding{library.get(), image.get()};
+    LoadedModel binding;
     sheets::CInstalledOptions options{nullptr, binding};
     sheets::CFeatureAvailability availability{binding, options};
 };

@@ -1,3 +1,4 @@
+#include "common/files.h"
 #include "common/registry.h"
 #include "common/strings.h"
 #include "sheets/core/detection/detection.h"

@@ -1,7 +1,6 @@
 // Settings against installed options, through the interface library and a real printer.
-#include "common/sheets_api.h"
 #include "tests/sheets/core/options/resolved_settings.h"
-#include "tests/support/installed_printer.h"
+#include "tests/support/settings_printer.h"
 
 #include <cstring>
 
@@ -10,37 +9,17 @@ using namespace kt::models;
 using namespace kt::sheets;
 using kt::test::RowOf;
 
-namespace {
-
-struct Printer : test::PrinterInMemory {
-    explicit Printer(const Model& description) : PrinterInMemory(description), installed(WriteModel(description)) {}
-
-    /// Stores the option list first.
-    DRIVER_DEVMODE Revise(DRIVER_DEVMODE in, ReviseType type = ReviseType::Revise)
-    {
-        if (options.GetCount() > 0) REQUIRE(SaveInstalledOptions(installed.Handle(), options.GetRecords()));
-        DRIVER_DEVMODE out = in;
-        auto* revise = FindExport<decltype(uiReviseDevmodeEx)>(sheets, "uiReviseDevmodeEx");
-        REQUIRE(revise(installed.Handle(), image.get(), &in, &out, type) == ERROR_SUCCESS);
-        return out;
-    }
-
-    DRIVER_DEVMODE Defaults() { return Revise(BlankDevmode(), ReviseType::Defaults); }
-
-    test::InstalledPrinter installed;
-    Library sheets = test::InstalledPrinter::Load(L"KTSHEETS2k.Dll");
-};
-
-} // namespace
-
 TEST_CASE("Settings that need missing hardware are reset, and survive once it is fitted")
 {
     Model description = SampleModel();
     description.collate = {CollateFlags::Offered, RequiredUnits::HardDisk};
     RowOf(description.resolutions->rows, k600Dpi).requiredMemory = 128;
-    Printer printer(description);
-    printer.options.ClearClass(OptionClass::Duplex);
-    printer.options.ClearClass(OptionClass::HardDisk);
+    const test::SettingsPrinter printer(description);
+    CInstalledOptions options(printer.Handle(), printer.Binding());
+    CFeatureAvailability availability(printer.Binding(), options);
+    options.ClearClass(OptionClass::Duplex);
+    options.ClearClass(OptionClass::HardDisk);
+    REQUIRE(options.Save());
 
     const DRIVER_DEVMODE defaults = printer.Defaults();
     CHECK(defaults.pdFeature21 == kSecondDuplexKind);
@@ -58,7 +37,7 @@ TEST_CASE("Settings that need missing hardware are reset, and survive once it is
     DRIVER_DEVMODE dm = wanting(defaults);
     dm.pdLayoutMode = LayoutMode::Booklet;
     dm.pdJobType = JobType::Type1;
-    dm = printer.Revise(dm);
+    dm = printer.Merge(dm);
     CHECK(dm.dmDuplex == DMDUP_SIMPLEX);
     CHECK(dm.pdLayoutMode == LayoutMode::None);
     CHECK(dm.pdJobType == JobType::None);
@@ -68,16 +47,17 @@ TEST_CASE("Settings that need missing hardware are reset, and survive once it is
     CHECK(dm.pdFinisherKey == kNoFinisher);
     CHECK(dm.dmPrintQuality == 300);
 
-    const auto model = BuildOptionModel(printer.availability, nullptr, dm);
+    const auto model = BuildOptionModel(availability, nullptr, dm);
     CHECK(model->GetBlockingSettings(Feature::Booklet, LayoutMode::Booklet) == std::vector{Setting::InstalledOptions});
     CHECK(model->IsBlockedBy(Feature::PaperSource, kTray3, Setting::InstalledOptions));
 
     for (const auto unit : {OptionClass::Duplex, OptionClass::HardDisk, OptionClass::OptionalTrays, OptionClass::Memory,
                             OptionClass::DeptCode})
-        printer.options.SetValue(unit, 1, OptionValue::Installed);
-    printer.options.ClearClass(OptionClass::Finishers);
-    printer.availability.MarkFinisherInstalled(kConsoleFinisher, false, true);
-    dm = printer.Revise(wanting(dm));
+        options.SetValue(unit, 1, OptionValue::Installed);
+    options.ClearClass(OptionClass::Finishers);
+    availability.MarkFinisherInstalled(kConsoleFinisher, false, true);
+    REQUIRE(options.Save());
+    dm = printer.Merge(wanting(dm));
     CHECK(dm.dmDuplex == DMDUP_VERTICAL);
     CHECK(dm.pdFeature21 == kFirstDuplexKind);
     CHECK(dm.pdHostCollate == kOff);
@@ -94,18 +74,18 @@ TEST_CASE("Settings that need missing hardware are reset, and survive once it is
 
     // From now on the kind is the user's choice again.
     dm.pdFeature21 = kSecondDuplexKind;
-    const DRIVER_DEVMODE again = printer.Revise(dm);
+    const DRIVER_DEVMODE again = printer.Merge(dm);
     CHECK(std::memcmp(&again, &dm, sizeof dm) == 0);
 }
 
 TEST_CASE("A model without finishers or any other option revises cleanly")
 {
-    Printer printer(MinimalModel());
+    const test::SettingsPrinter printer(MinimalModel());
     DRIVER_DEVMODE dm = printer.Defaults();
     dm.dmPaperSize = DMPAPER_A5;
     dm.dmDuplex = DMDUP_VERTICAL;
     dm.pdStapleCode = 1;
-    dm = printer.Revise(dm);
+    dm = printer.Merge(dm);
     CHECK(dm.dmPaperSize == DMPAPER_A5);
     CHECK(dm.dmDuplex == DMDUP_SIMPLEX);
     CHECK(dm.dmPrintQuality == 600);
