@@ -1,4 +1,4 @@
-// The texts and icons that the option model gives to options which the data file does not name.
+// The texts that the option model gives to options which the data file does not name.
 #pragma once
 
 #define IDS_VECTOR_MODE 3285
@@ -14,16 +14,3 @@
 #define IDS_COLLATE_IN_HOST 6002
 #define IDS_COVER_PRINTED 6050
 #define IDS_COVER_BLANK 6051
-
-#define IDI_VECTOR_MODE 2166
-#define IDI_RASTER_MODE 2167
-#define IDI_PUNCH_NONE 2320
-#define IDI_PUNCH_CODE_2 2323
-#define IDI_PUNCH_CODE_1 2326
-#define IDI_PUNCH_CODE_3 2329
-#define IDI_BIN_STANDARD 2340
-#define IDI_BIN_INNER 2341
-#define IDI_BIN_SIDE 2342
-#define IDI_BIN_FINISHER 2343
-#define IDI_BIN_UPPER 2344
-#define IDI_BIN_LOWER 2345

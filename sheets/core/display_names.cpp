@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/model_query.h"
+#include "common/resources/icons.h"
 #include "common/resources/settings.h"
 #include "sheets/core/papers.h"
 

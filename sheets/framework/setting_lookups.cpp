@@ -4,6 +4,7 @@
 #include "common/job_flags.h"
 #include "common/model_query.h"
 #include "common/resources/framework.h"
+#include "common/resources/icons.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/measure_value.h"
 #include "sheets/core/papers.h"

@@ -2,7 +2,7 @@
 
 #include "common/finishing_codes.h"
 #include "common/model_query.h"
-#include "common/resources/options.h"
+#include "common/resources/icons.h"
 #include "sheets/core/options/rule_writer.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ constexpr std::pair<int, unsigned> kBinIcons[] = {
     {0x101, IDI_BIN_SIDE},  {0x201, IDI_BIN_FINISHER}, {0x202, IDI_BIN_FINISHER},
     {0x301, IDI_BIN_UPPER}, {0x302, IDI_BIN_LOWER},    {0x303, IDI_BIN_FINISHER},
 };
-constexpr unsigned kPunchIcons[] = {IDI_PUNCH_NONE, IDI_PUNCH_CODE_1, IDI_PUNCH_CODE_2, IDI_PUNCH_CODE_3};
+constexpr unsigned kPunchIcons[] = {IDI_PUNCH_NONE, IDI_PUNCH_TOP_4, IDI_PUNCH_LEFT_4, IDI_PUNCH_RIGHT_4};
 
 constexpr std::pair<FinishingUses, int> kBookletGroups[] = {
     {FinishingUses::GroupsOf1, 1}, {FinishingUses::GroupsOf2, 2}, {FinishingUses::GroupsOf4, 4},

@@ -1,0 +1,235 @@
+// The icons and bitmaps of the resource library. The program in artwork/ draws them all. Icons are 32 x 32.
+#pragma once
+
+#define IDC_HAND_CURSOR 2000
+
+// How copies leave the printer, by pdTwoSidedMode: the collated picture follows the uncollated one.
+#define IDI_COPIES_STACKED 2100
+#define IDI_COPIES_STACKED_COLLATED 2101
+#define IDI_COPIES_ROTATED 2102
+#define IDI_COPIES_ROTATED_COLLATED 2103
+#define IDI_COPIES_OFFSET 2104
+#define IDI_COPIES_OFFSET_COLLATED 2105
+
+// 2-sided printing
+#define IDI_PORTRAIT_SIMPLEX 2110
+#define IDI_PORTRAIT_LONG_EDGE 2111
+#define IDI_PORTRAIT_SHORT_EDGE 2112
+#define IDI_LANDSCAPE_SIMPLEX 2113
+#define IDI_LANDSCAPE_LONG_EDGE 2114
+#define IDI_LANDSCAPE_SHORT_EDGE 2115
+#define IDI_PORTRAIT_LONG_EDGE_MARGIN 2116
+#define IDI_PORTRAIT_SHORT_EDGE_MARGIN 2117
+#define IDI_LANDSCAPE_SHORT_EDGE_MARGIN 2118
+#define IDI_LANDSCAPE_LONG_EDGE_MARGIN 2119
+
+// Job types
+#define IDI_JOB_MAILBOX 2130    // JobType::Type2
+#define IDI_JOB_SECURE_BOX 2131 // JobType::Type3
+#define IDI_JOB_PROOF 2132      // JobType::Type1
+#define IDI_JOB_STORED 2133     // JobType::Type4
+#define IDI_JOB_PRIVATE 2134    // JobType::Type5
+
+// Quality, numbered by the id of the resolution or render mode that they show
+#define IDI_RESOLUTION_OTHER 2150
+#define IDI_RESOLUTION_2 2151
+#define IDI_RESOLUTION_3 2152
+#define IDI_RENDER_MODE_2 2155
+#define IDI_RENDER_MODE_3 2156
+#define IDI_RENDER_MODE_OTHER 2157
+#define IDI_RENDER_MODE_8 2172
+#define IDI_RENDER_MODE_1 2173
+#define IDI_RENDER_MODE_6 2174
+#define IDI_VECTOR_MODE 2166
+#define IDI_RASTER_MODE 2167
+
+// Colour
+#define IDI_COLOR 2160
+#define IDI_AUTO_COLOR 2161
+#define IDI_MONOCHROME 2162
+#define IDI_COLOR_THINNED 2163
+#define IDI_AUTO_COLOR_THINNED 2164
+#define IDI_MONOCHROME_THINNED 2165
+#define IDI_BLACK_TEXT 2271
+
+// What is added to the document
+#define IDI_OVERLAY_MAKE 2170
+#define IDI_OVERLAY_PRINT 2171
+#define IDI_WATERMARK_CENTER 2180
+#define IDI_WATERMARK 2181
+#define IDI_FRONT_COVER 2190
+#define IDI_BACK_COVER 2191
+#define IDI_REVERSE_ORDER 2270
+
+// Layouts
+#define IDI_LAYOUT_NONE 2200
+#define IDI_LAYOUT_NUP 2201
+#define IDI_LAYOUT_BOOKLET 2202
+#define IDI_LAYOUT_FIT 2203
+#define IDI_LAYOUT_ZOOM 2204
+#define IDI_LAYOUT_POSTER 2205
+
+// Pages on a sheet. Portrait and landscape are those of the pages.
+#define IDI_NUP_2_PORTRAIT 2210
+#define IDI_NUP_2_LANDSCAPE 2211
+#define IDI_NUP_4 2212
+#define IDI_NUP_6_PORTRAIT 2213
+#define IDI_NUP_6_LANDSCAPE 2214
+#define IDI_NUP_9 2215
+#define IDI_NUP_8_PORTRAIT 2216
+#define IDI_NUP_8_LANDSCAPE 2217
+#define IDI_NUP_16 2218
+
+// The orders of two pages on a sheet
+#define IDI_ORDER_LEFT_TO_RIGHT 2273
+#define IDI_ORDER_RIGHT_TO_LEFT 2274
+#define IDI_ORDER_TOP_TO_BOTTOM 2275
+#define IDI_ORDER_BOTTOM_TO_TOP 2276
+
+// The orders of more pages. Each is the first of four: left then down, right then down, down then left, down then
+// right.
+#define IDI_ORDERS_OF_4 2277
+#define IDI_ORDERS_OF_6 2281
+#define IDI_ORDERS_OF_8 2285
+#define IDI_ORDERS_OF_9 2289
+#define IDI_ORDERS_OF_16 2293
+
+#define IDI_BOOKLET_LEFT 2230
+#define IDI_BOOKLET_RIGHT 2231
+#define IDI_ZOOM_ANCHORS 2240 // The first of nine, by pdZoomAnchor.
+#define IDI_FIT_STRETCHED 2250
+#define IDI_FIT_IN_PROPORTION 2251
+#define IDI_POSTER_1X2 2261 // Columns by rows.
+#define IDI_POSTER_2X1 2262
+#define IDI_POSTER_2X2 2263
+#define IDI_POSTER_3X3 2264
+#define IDI_POSTER_4X4 2265
+
+// Staples, by pdStapleCode
+#define IDI_STAPLE_NONE 2300
+#define IDI_STAPLE_UPPER_LEFT 2301
+#define IDI_STAPLE_UPPER_RIGHT 2302
+#define IDI_STAPLE_TWO_LEFT 2303
+#define IDI_STAPLE_TWO_RIGHT 2304
+#define IDI_STAPLE_TWO_TOP 2305
+#define IDI_STAPLE_SADDLE_PORTRAIT 2306
+#define IDI_STAPLE_SADDLE_LANDSCAPE 2307
+
+// Punch holes. pdPunchCode is 1 for the top edge, 2 for the left and 3 for the right.
+#define IDI_PUNCH_NONE 2320
+#define IDI_PUNCH_LEFT_2 2321
+#define IDI_PUNCH_LEFT_3 2322
+#define IDI_PUNCH_LEFT_4 2323
+#define IDI_PUNCH_TOP_2 2324
+#define IDI_PUNCH_TOP_3 2325
+#define IDI_PUNCH_TOP_4 2326
+#define IDI_PUNCH_RIGHT_2 2327
+#define IDI_PUNCH_RIGHT_3 2328
+#define IDI_PUNCH_RIGHT_4 2329
+
+// Output bins
+#define IDI_BIN_STANDARD 2340
+#define IDI_BIN_INNER 2341
+#define IDI_BIN_SIDE 2342
+#define IDI_BIN_FINISHER 2343
+#define IDI_BIN_UPPER 2344
+#define IDI_BIN_LOWER 2345
+
+// Bitmaps of the pages and dialogs. "Keyed" ones are drawn without the colour of IDB_KEY_COLOR's top left pixel.
+#define IDB_WORDMARK 2500           // 96 x 24, keyed
+#define IDB_PAGE_PREVIEW 2510       // 250 x 365, keyed
+#define IDB_DIALOG_PREVIEW 2511     // 250 x 325, keyed
+#define IDB_DEVICE_PICTURE 2512     // 215 x 227; only its size counts
+#define IDB_LOGO 2521               // 120 x 120
+#define IDB_KEY_COLOR 2530          // 8 x 8
+#define IDB_FIT_STRETCHED 2620      // 150 x 72
+#define IDB_FIT_IN_PROPORTION 2621  // 150 x 72
+#define IDB_NO_OVERLAY_PREVIEW 2680 // 72 x 96, keyed
+
+// The pieces of the settings preview, all keyed. See common/preview_pictures.h for their variants.
+#define IDB_DUPLEX_MARK 2541
+#define IDB_DUPLEX_MARK_TURNED 2540
+#define IDB_SHEET 2551
+#define IDB_SHEET_TURNED 2550
+
+#define IDB_PAGES_1 2562
+#define IDB_PAGES_1_TURNED 2560
+#define IDB_PAGES_2 2566
+#define IDB_PAGES_2_TURNED 2564
+#define IDB_PAGES_4 2570
+#define IDB_PAGES_4_TURNED 2568
+#define IDB_PAGES_6 2574
+#define IDB_PAGES_6_TURNED 2572
+#define IDB_PAGES_8 2578
+#define IDB_PAGES_8_TURNED 2576
+#define IDB_PAGES_9 2582
+#define IDB_PAGES_9_TURNED 2580
+#define IDB_PAGES_16 2586
+#define IDB_PAGES_16_TURNED 2584
+
+#define IDB_ORDER_FORWARD 2600
+#define IDB_ORDER_FORWARD_TURNED 2602
+#define IDB_ORDER_BACKWARD 2601
+#define IDB_ORDER_BACKWARD_TURNED 2603
+#define IDB_ORDER_RIGHT_THEN_DOWN 2604
+#define IDB_ORDER_RIGHT_THEN_DOWN_TURNED 2608
+#define IDB_ORDER_DOWN_THEN_RIGHT 2605
+#define IDB_ORDER_DOWN_THEN_RIGHT_TURNED 2609
+#define IDB_ORDER_LEFT_THEN_DOWN 2606
+#define IDB_ORDER_LEFT_THEN_DOWN_TURNED 2610
+#define IDB_ORDER_DOWN_THEN_LEFT 2607
+#define IDB_ORDER_DOWN_THEN_LEFT_TURNED 2611
+
+#define IDB_POSTER_2 2630
+#define IDB_POSTER_2_TURNED 2632
+#define IDB_POSTER_4 2636
+#define IDB_POSTER_4_TURNED 2634
+#define IDB_POSTER_9 2640
+#define IDB_POSTER_9_TURNED 2638
+#define IDB_POSTER_16 2644
+#define IDB_POSTER_16_TURNED 2642
+
+#define IDB_ZOOM_25 2653
+#define IDB_ZOOM_25_TURNED 2651
+#define IDB_ZOOM_50 2657
+#define IDB_ZOOM_50_TURNED 2655
+#define IDB_ZOOM_75 2661
+#define IDB_ZOOM_75_TURNED 2659
+#define IDB_ZOOM_150 2665
+#define IDB_ZOOM_150_TURNED 2663
+#define IDB_ZOOM_250 2669
+#define IDB_ZOOM_250_TURNED 2667
+#define IDB_ZOOM_350 2673
+#define IDB_ZOOM_350_TURNED 2671
+
+#define IDB_STAPLE_UPPER_LEFT 2801
+#define IDB_STAPLE_UPPER_LEFT_TURNED 2800
+#define IDB_STAPLE_TWO_LEFT 2803
+#define IDB_STAPLE_TWO_LEFT_TURNED 2802
+#define IDB_STAPLE_UPPER_RIGHT 2805
+#define IDB_STAPLE_UPPER_RIGHT_TURNED 2804
+#define IDB_STAPLE_TWO_RIGHT 2807
+#define IDB_STAPLE_TWO_RIGHT_TURNED 2806
+#define IDB_STAPLE_TWO_TOP 2809
+#define IDB_STAPLE_TWO_TOP_TURNED 2808
+#define IDB_STAPLE_SADDLE 2811
+#define IDB_STAPLE_SADDLE_TURNED 2810
+
+#define IDB_PUNCH_LEFT_2 2852
+#define IDB_PUNCH_LEFT_2_TURNED 2851
+#define IDB_PUNCH_LEFT_3 2854
+#define IDB_PUNCH_LEFT_3_TURNED 2853
+#define IDB_PUNCH_LEFT_4 2856
+#define IDB_PUNCH_LEFT_4_TURNED 2855
+#define IDB_PUNCH_TOP_2 2858
+#define IDB_PUNCH_TOP_2_TURNED 2857
+#define IDB_PUNCH_TOP_3 2860
+#define IDB_PUNCH_TOP_3_TURNED 2859
+#define IDB_PUNCH_TOP_4 2862
+#define IDB_PUNCH_TOP_4_TURNED 2861
+#define IDB_PUNCH_RIGHT_2 2864
+#define IDB_PUNCH_RIGHT_2_TURNED 2863
+#define IDB_PUNCH_RIGHT_3 2866
+#define IDB_PUNCH_RIGHT_3_TURNED 2865
+#define IDB_PUNCH_RIGHT_4 2868
+#define IDB_PUNCH_RIGHT_4_TURNED 2867
