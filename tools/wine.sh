@@ -46,6 +46,10 @@ make_pristine_prefix() (
         # Printing needs none of Wine's services, and every start would wait for them.
         wine reg add 'HKCU\Software\Wine\DllOverrides' /v services.exe /d '' /f
         wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\RunServices' /f
+        # Documents ask for Windows' own fonts. These have the same widths.
+        for pair in 'Arial=Sans' 'Times New Roman=Serif' 'Courier New=Mono'; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%=*}" /d "Liberation ${pair#*=}" /f
+        done
         wineserver -k
         wineserver -w
     } >"$build/wine/boot.log" 2>&1

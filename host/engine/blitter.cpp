@@ -22,21 +22,30 @@ constexpr uint8_t BitsBefore(LONG end)
     return uint8_t(kAllBits << (-end & 7));
 }
 
-constexpr uint8_t Select(uint8_t choice, uint8_t ifSet, uint8_t ifClear)
+template <class Bits>
+constexpr Bits Select(Bits choice, std::type_identity_t<Bits> ifSet, std::type_identity_t<Bits> ifClear)
 {
     return ifClear ^ (choice & (ifSet ^ ifClear));
 }
 
-/// A raster operation on eight bits at a time.
+using Word = uint32_t;
+
+/// A row that can be read and written in whole words.
+Bytes PaddedRow(LONG size, uint8_t fill = 0)
+{
+    return Bytes(size + sizeof(Word), fill);
+}
+
+/// A raster operation on a word at a time.
 class Rop3 {
 public:
     explicit Rop3(BYTE table)
     {
         for (int row = 0; row < 8; ++row)
-            rows_[row] = table >> row & 1 ? kAllBits : 0;
+            rows_[row] = table >> row & 1 ? ~Word() : 0;
     }
 
-    uint8_t operator()(uint8_t pattern, uint8_t source, uint8_t target) const
+    Word operator()(Word pattern, Word source, Word target) const
     {
         const auto given = [&](int row) {
             return Select(source, Select(target, rows_[row + 3], rows_[row + 2]),
@@ -46,7 +55,7 @@ public:
     }
 
 private:
-    uint8_t rows_[8];
+    Word rows_[8];
 };
 
 /// Blits one rectangle. It brings each operand into the form of the target's bytes, a row at a time, so that a single
@@ -56,7 +65,7 @@ public:
     RowBlitter(SURFOBJ& target, const Blit& blit, const RECTL& area)
         : target_(target), blit_(blit), area_(area), format_(target.iBitmapFormat), depth_(BitsPerPixel(format_)),
           firstByte_(area.left * depth_ / 8), size_((area.right * depth_ + 7) / 8 - firstByte_),
-          firstPixel_(firstByte_ * 8 / depth_), source_(size_), mask_(size_, kAllBits), pattern_(size_)
+          firstPixel_(firstByte_ * 8 / depth_), source_(PaddedRow(size_)), mask_(PaddedRow(size_, kAllBits)), pattern_(PaddedRow(size_)), result_(PaddedRow(size_))
     {
         if (const Brush* brush = Brush::WithPattern(blit.brush)) {
             pattern_ = Tiled(brush->Tile(), 1);
@@ -92,7 +101,7 @@ private:
     {
         const auto [width, height] = tile.sizlBitmap;
         const LONG count = std::min(height, Height(area_));
-        Bytes rows(size_ * count);
+        Bytes rows = PaddedRow(size_ * count);
         for (LONG row = 0; row < count; ++row) {
             const LONG y = Modulo(area_.top + row - blit_.brushOrigin.y, height);
             Pack(&rows[row * size_],
@@ -103,7 +112,7 @@ private:
 
     const uint8_t* RowOfTiled(const Bytes& rows, LONG y) const
     {
-        return &rows[(y - area_.top) % (rows.size() / size_) * size_];
+        return &rows[(y - area_.top) % ((rows.size() - sizeof(Word)) / size_) * size_];
     }
 
     /// Copies from a bitmap of the target's depth.
@@ -130,29 +139,46 @@ private:
              [&](LONG x) { return XLATEOBJ_iXlate(blit_.translation, PixelAt(*bitmap, x - origin.x, y - origin.y)); });
     }
 
+    /// Gives each bit of the mask as many bits as a pixel has.
+    void SpreadMask(LONG y)
+    {
+        const uint8_t* row = RowOf(*blit_.mask.bitmap, y - blit_.mask.origin.y);
+        const auto pixelAt = [&](LONG x) { return ReadPixel(row, BMF_1BPP, x - blit_.mask.origin.x) ? ~0ul : 0; };
+        if (depth_ < 8) return Pack(mask_.data(), pixelAt);
+        std::memset(mask_.data(), 0, size_);
+        ForEachRun(row, area_.left - blit_.mask.origin.x, area_.right - blit_.mask.origin.x, [&](LONG from, LONG to) {
+            std::memset(&mask_[(from + blit_.mask.origin.x - area_.left) * depth_ / 8], kAllBits, (to - from) * depth_ / 8);
+        });
+    }
+
     void FetchMask(LONG y)
     {
-        const auto& [bitmap, origin] = blit_.mask;
-        if (!bitmap)
-            std::ranges::fill(mask_, kAllBits);
+        if (!blit_.mask.bitmap)
+            std::memset(mask_.data(), kAllBits, size_);
         else if (format_ == BMF_1BPP)
             CopyRow(mask_, blit_.mask, y);
         else
-            Pack(mask_.data(), [&](LONG x) { return PixelAt(*bitmap, x - origin.x, y - origin.y) ? ~0ul : 0; });
+            SpreadMask(y);
         if (brushMask_.empty()) return;
         const uint8_t* ink = RowOfTiled(brushMask_, y);
         std::ranges::transform(mask_, std::span(ink, size_), mask_.begin(), std::bit_and());
     }
 
-    void Combine(uint8_t* row, const uint8_t* pattern) const
+    void Combine(uint8_t* row, const uint8_t* patternRow)
     {
         if (blit_.rop == MakeRop4(kRopSource, kRopSource)) return void(std::memcpy(row, source_.data(), size_));
-        if (blit_.rop == MakeRop4(kRopPattern, kRopPattern)) return void(std::memcpy(row, pattern, size_));
+        if (blit_.rop == MakeRop4(kRopPattern, kRopPattern)) return void(std::memcpy(row, patternRow, size_));
         const Rop3 foreground(Foreground(blit_.rop)), background(Background(blit_.rop));
-        const uint8_t *source = source_.data(), *mask = mask_.data();
-        for (LONG at = 0, size = size_; at < size; ++at)
-            row[at] = Select(mask[at], foreground(pattern[at], source[at], row[at]),
-                             background(pattern[at], source[at], row[at]));
+        const bool keepsBackground = Background(blit_.rop) == kRopTarget;
+        const auto words = [](const uint8_t* bytes) { return reinterpret_cast<const Word*>(bytes); };
+        const Word *pattern = words(patternRow), *source = words(source_.data()), *mask = words(mask_.data());
+        auto* target = static_cast<Word*>(std::memcpy(result_.data(), row, size_));
+        for (size_t at = 0, count = RoundUp<size_t>(size_, sizeof(Word)) / sizeof(Word); at < count; ++at) {
+            if (!mask[at] && keepsBackground) continue;
+            const Word inside = foreground(pattern[at], source[at], target[at]);
+            target[at] = ~mask[at] ? Select(mask[at], inside, background(pattern[at], source[at], target[at])) : inside;
+        }
+        std::memcpy(row, target, size_);
     }
 
     SURFOBJ& target_;
@@ -163,38 +189,40 @@ private:
     const LONG firstByte_;  ///< Of the area in a row of the target.
     const LONG size_;       ///< The bytes of a row that the area touches.
     const LONG firstPixel_; ///< The one with which the first byte begins.
-    Bytes source_, mask_, pattern_, brushMask_;
+    Bytes source_, mask_, pattern_, brushMask_, result_;
 };
 
-/// Sets those of the eight pixels from `x` on that `bits` has.
-void SetEightPixels(uint8_t* row, ULONG format, LONG x, uint8_t bits, ULONG color)
+/// The bits of `mask` from `left` to `right` choose the bits of `row`, `offset` further on, that become `ink`.
+void FillBitsThroughMask(uint8_t* row, const uint8_t* mask, LONG offset, LONG left, LONG right, uint8_t ink)
 {
-    if (format == BMF_1BPP) {
-        const uint8_t ink = color & 1 ? kAllBits : 0;
-        uint8_t* bytes = row + (x >> 3);
-        if (const uint8_t left = bits >> (x & 7)) bytes[0] = Select(left, ink, bytes[0]);
-        if (const auto right = uint8_t(bits << (8 - (x & 7)))) bytes[1] = Select(right, ink, bytes[1]);
-        return;
+    const LONG first = left / 8, last = (right - 1) / 8, shift = offset & 7;
+    for (LONG index = first; index <= last; ++index) {
+        uint8_t bits = mask[index];
+        if (!bits) continue;
+        if (index == first) bits &= BitsFrom(left);
+        if (index == last) bits &= BitsBefore(right);
+        uint8_t* bytes = row + index + (offset >> 3);
+        if (const uint8_t high = bits >> shift) bytes[0] = Select(high, ink, bytes[0]);
+        if (const auto low = uint8_t(bits << (8 - shift))) bytes[1] = Select(low, ink, bytes[1]);
     }
-    for (; bits; bits <<= 1, ++x)
-        if (bits & 0x80) WritePixel(row, format, x, color);
 }
 
 /// The short cut for glyphs and lines: one colour through a mask that is mostly empty.
 void FillThroughMask(SURFOBJ& target, const Placed& mask, const RECTL& area, ULONG color)
 {
-    const LONG left = area.left - mask.origin.x, right = area.right - mask.origin.x;
-    const LONG first = left / 8, last = (right - 1) / 8;
+    const ULONG format = target.iBitmapFormat;
+    const LONG offset = mask.origin.x, left = area.left - offset, right = area.right - offset;
     for (LONG y = area.top; y < area.bottom; ++y) {
-        const uint8_t* maskRow = Row(*mask.bitmap, y - mask.origin.y);
-        uint8_t* row = Row(target, y);
-        for (LONG index = first; index <= last; ++index) {
-            uint8_t bits = maskRow[index];
-            if (!bits) continue;
-            if (index == first) bits &= BitsFrom(left);
-            if (index == last) bits &= BitsBefore(right);
-            SetEightPixels(row, target.iBitmapFormat, mask.origin.x + 8 * index, bits, color);
+        const uint8_t* maskRow = RowOf(*mask.bitmap, y - mask.origin.y);
+        uint8_t* row = RowOf(target, y);
+        if (format == BMF_1BPP) {
+            FillBitsThroughMask(row, maskRow, offset, left, right, color & 1 ? kAllBits : 0);
+            continue;
         }
+        ForEachRun(maskRow, left, right, [=](LONG from, LONG to) {
+            for (LONG x = from; x < to; ++x)
+                WritePixel(row, format, x + offset, color);
+        });
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "host/engine/surface.h"
 
+#include <bit>
+
 namespace kt::host {
 
 /// A raster operation is its own truth table. These are the tables of its three operands, from which any other can
@@ -52,6 +54,21 @@ struct Placed {
 
     RECTL Bounds() const { return BoundsOf(*bitmap) + origin; }
 };
+
+/// Calls `visit(from, to)` for each run of ones among the bits `left` to `right` of a row of a mask.
+template <class Visit>
+void ForEachRun(const uint8_t* row, LONG left, LONG right, Visit visit)
+{
+    // The first bit from `x` on that differs from those of `skipped`, found a byte at a time.
+    const auto next = [=](LONG x, uint8_t skipped) {
+        for (; x < right; x = (x | 7) + 1)
+            if (const auto rest = uint8_t((row[x >> 3] ^ skipped) << (x & 7)))
+                return std::min(x + std::countl_zero(rest), right);
+        return right;
+    };
+    for (LONG from = next(left, 0), to; from < right; from = next(to, 0))
+        visit(from, to = next(from, 0xFF));
+}
 
 struct Blit {
     RECTL area;

@@ -9,13 +9,10 @@ namespace {
 /// The runs of ones in row `y` of a mask, between the sides of `area`.
 Region RunsOfRow(const Placed& mask, const RECTL& area, LONG y)
 {
-    const uint8_t* row = Row(*mask.bitmap, y - mask.origin.y);
+    const LONG offset = mask.origin.x;
     Region runs;
-    for (LONG x = area.left; x < area.right; ++x) {
-        if (!ReadPixel(row, BMF_1BPP, x - mask.origin.x)) continue;
-        if (runs.empty() || runs.back().right != x) runs.push_back({x, y, x, y + 1});
-        ++runs.back().right;
-    }
+    ForEachRun(RowOf(*mask.bitmap, y - mask.origin.y), area.left - offset, area.right - offset,
+               [&](LONG from, LONG to) { runs.push_back({from + offset, y, to + offset, y + 1}); });
     return runs;
 }
 

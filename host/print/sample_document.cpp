@@ -15,7 +15,7 @@ namespace {
 constexpr SIZE kPage = {4800, 6400};
 constexpr LONG kLeft = 300, kRight = 4500, kMiddle = 2400;
 
-constexpr wchar_t kSans[] = L"Arial", kSerif[] = L"Times New Roman", kMono[] = L"Courier New";
+constexpr wchar_t kSans[] = L"Liberation Sans", kSerif[] = L"Liberation Serif", kMono[] = L"Liberation Mono";
 
 constexpr COLORREF Grey(int level)
 {
@@ -93,16 +93,16 @@ POINT Polar(POINT centre, double radius, double angle)
 /// The wavy rings of a banknote.
 void Rosette(HDC dc, POINT centre, double radius, int rings)
 {
-    constexpr int kPetals = 9, kCurves = 4 * kPetals;
-    constexpr double kStep = 2 * std::numbers::pi / kCurves;
+    constexpr int kPetals = 9, kPoints = 60 * kPetals;
+    constexpr double kFullTurn = 2 * std::numbers::pi;
     const Tools tools(dc, 1);
     for (int ring = 0; ring < rings; ++ring) {
-        const double phase = 2 * std::numbers::pi * ring / rings;
         std::vector<POINT> points;
-        for (int third = 0; third <= 3 * kCurves; ++third) {
-            const double angle = third * kStep / 3;
-            points.push_back(Polar(centre, radius * (0.68 + 0.32 * std::sin(kPetals * angle + phase)), angle));
+        for (int step = 0; step < kPoints; ++step) {
+            const double angle = kFullTurn * step / kPoints, wave = std::sin(kPetals * angle + kFullTurn * ring / rings);
+            points.push_back(Polar(centre, radius * (0.68 + 0.32 * wave), angle));
         }
+        points.push_back(points.front());
         Polyline(dc, points.data(), points.size());
     }
 }
