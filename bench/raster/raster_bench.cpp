@@ -48,6 +48,10 @@ double PeakMegabytes()
 void MeasureMemory(const test::InstalledPrinter& printer)
 {
     const DRIVER_DEVMODE settings = test::Settings(printer, {L"media=Letter", L"mode=raster", kOneBitBands});
+    // An emulator translates a library anew each time that it is loaded, and never gives that memory back.
+    std::vector<Library> held;
+    for (const std::wstring& path : host::FilesIn(printer.File(L""), L"*.DLL"))
+        held.push_back(host::LoadHosted(path));
     PrintPages(printer, settings, 2);
     const double few = PeakMegabytes();
     printer.TakeOutput();

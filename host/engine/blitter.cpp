@@ -65,7 +65,8 @@ public:
     RowBlitter(SURFOBJ& target, const Blit& blit, const RECTL& area)
         : target_(target), blit_(blit), area_(area), format_(target.iBitmapFormat), depth_(BitsPerPixel(format_)),
           firstByte_(area.left * depth_ / 8), size_((area.right * depth_ + 7) / 8 - firstByte_),
-          firstPixel_(firstByte_ * 8 / depth_), source_(PaddedRow(size_)), mask_(PaddedRow(size_, kAllBits)), pattern_(PaddedRow(size_)), result_(PaddedRow(size_))
+          firstPixel_(firstByte_ * 8 / depth_), source_(PaddedRow(size_)), mask_(PaddedRow(size_, kAllBits)),
+          pattern_(PaddedRow(size_)), result_(PaddedRow(size_))
     {
         if (const Brush* brush = Brush::WithPattern(blit.brush)) {
             pattern_ = Tiled(brush->Tile(), 1);
@@ -147,7 +148,8 @@ private:
         if (depth_ < 8) return Pack(mask_.data(), pixelAt);
         std::memset(mask_.data(), 0, size_);
         ForEachRun(row, area_.left - blit_.mask.origin.x, area_.right - blit_.mask.origin.x, [&](LONG from, LONG to) {
-            std::memset(&mask_[(from + blit_.mask.origin.x - area_.left) * depth_ / 8], kAllBits, (to - from) * depth_ / 8);
+            std::memset(&mask_[(from + blit_.mask.origin.x - area_.left) * depth_ / 8], kAllBits,
+                        (to - from) * depth_ / 8);
         });
     }
 

@@ -12,7 +12,9 @@ Region RunsOfRow(const Placed& mask, const RECTL& area, LONG y)
     const LONG offset = mask.origin.x;
     Region runs;
     ForEachRun(RowOf(*mask.bitmap, y - mask.origin.y), area.left - offset, area.right - offset,
-               [&](LONG from, LONG to) { runs.push_back({from + offset, y, to + offset, y + 1}); });
+               [&](LONG from, LONG to) {
+                   runs.push_back({from + offset, y, to + offset, y + 1});
+               });
     return runs;
 }
 

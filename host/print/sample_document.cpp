@@ -99,7 +99,8 @@ void Rosette(HDC dc, POINT centre, double radius, int rings)
     for (int ring = 0; ring < rings; ++ring) {
         std::vector<POINT> points;
         for (int step = 0; step < kPoints; ++step) {
-            const double angle = kFullTurn * step / kPoints, wave = std::sin(kPetals * angle + kFullTurn * ring / rings);
+            const double angle = kFullTurn * step / kPoints,
+                         wave = std::sin(kPetals * angle + kFullTurn * ring / rings);
             points.push_back(Polar(centre, radius * (0.68 + 0.32 * wave), angle));
         }
         points.push_back(points.front());

@@ -329,7 +329,7 @@ TEST_CASE("Every raster operation follows its truth table at any depth and offse
     }
 }
 
-TEST_CASE("A damaged metafile is an error or a page, never a crash" * doctest::skip())
+TEST_CASE("A damaged metafile is an error or a page, never a crash")
 {
     const Bytes sound = MetafileBytes(RecordMetafile(kPlainPage, Figures).get());
     CHECK_THROWS_AS(MetafileFrom({}), Error);
