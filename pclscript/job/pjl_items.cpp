@@ -223,6 +223,11 @@ Value Duplex(const Job& job)
     return parts.size() > 1 && !parts[1].empty() ? Variant(1, parts[0], parts[1]) : With(parts[0]);
 }
 
+Value DuplexOption(const Job& job)
+{
+    return When(Has(job.dm.pdCapsC, CapsC::DuplexOption), Variant(IsDuplexOptionOn(job.dm)));
+}
+
 /// The installed finisher if the model has `Record`s for it, else the printer without a finisher.
 template <class Record>
 int DescribedFinisher(const Job& job)
@@ -376,8 +381,7 @@ constexpr KnownItem kKnownItems[] = {
     {PjlItem::BackCoverSource, BackCoverSource},
     {PjlItem::OutputBin, OutputBin, CapsA::Finishing},
     {PjlItem::Duplex, Duplex},
-    {PjlItem::DuplexOption,
-        [](const Job& job) { return When(Has(job.dm.pdCapsC, CapsC::DuplexOption), Variant(IsDuplexOptionOn(job.dm))); }},
+    {PjlItem::DuplexOption, DuplexOption},
     {PjlItem::Staple, Staple, CapsA::Staple},
     {PjlItem::Punch, Punch, CapsA::Punch},
     {PjlItem::StaplePosition, StaplePosition, CapsA::Staple},

@@ -12,7 +12,7 @@ namespace {
 
 using GammaTable = std::array<uint8_t, kGammaTableSize>;
 
-/// Two round dots at 45 degrees, in 64 levels. The printers are calibrated with 30 and 44 standing twice.
+/// Two round dots at 45 degrees, in 64 levels. 30 and 44 stand twice; correcting that would change every printed grey.
 constexpr uint8_t kDotScreen[8][8] = {
     {6, 16, 52, 58, 63, 48, 22, 8},   //
     {18, 30, 34, 42, 50, 40, 32, 20}, //
@@ -103,7 +103,7 @@ const SURFOBJ* ColorPipeline::Convert(const SURFOBJ& band, LONG rows)
     IC_IMAGE mono = Describe(*monoBand_, ImageKind::Mono, rows);
     std::ranges::fill(BitsOf(*monoBand_), 0xFF);
 
-    // The library expects to see every band first. A white one is still converted, to keep the matrix in step.
+    // A white band is converted like any other, which keeps the place in the matrix in step with the page.
     allWhiteCheck_(&color);
     if (!toGray_(0, &color, &gray) || !toHalftone_(&matrixColumn_, &matrixRow_, &matrix_, &gray, &mono)) return nullptr;
 

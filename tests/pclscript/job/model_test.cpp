@@ -39,6 +39,16 @@ std::string Describe(const std::optional<PjlValue>& value)
     return text;
 }
 
+const wchar_t* scriptedMachine;
+
+BOOL WINAPI GetScriptedJob(HANDLE, DWORD, DWORD, BYTE* buffer, DWORD size, DWORD* needed)
+{
+    *needed = sizeof(JOB_INFO_2W);
+    if (size < *needed) return FALSE;
+    *reinterpret_cast<JOB_INFO_2W*>(buffer) = {.pMachineName = LPWSTR(scriptedMachine), .pUserName = LPWSTR(L"ada")};
+    return TRUE;
+}
+
 void Finish(Settings& settings)
 {
     settings.pdFinisherKey = models::kConsoleFinisher;
@@ -85,6 +95,17 @@ TEST_CASE("the header has the table's lines in the table's order, with our comme
     CHECK(lines.at(6) == "@PJL SET CHARGE=ON\r\n");
     CHECK(lines.back() == "@PJL EOJ NAME=\"Untitled\"\r\n");
     CHECK(PrintMarks(printer, settings).Only("H") == "");
+}
+
+TEST_CASE("the job's owner and machine come from the spooler, less the machine's backslashes")
+{
+    const host::Redirection spooler("GetJobW", GetScriptedJob);
+    for (const wchar_t* name : {L"\\\\DESK7", L"DESK7"}) {
+        scriptedMachine = name;
+        const auto lines = PjlOf(SamplePrinter(), SampleSettings(), L"Test");
+        CHECK(std::ranges::count(lines, "@PJL SET OWNER=\"ada\"\r\n") == 1);
+        CHECK(std::ranges::count(lines, "@PJL SET HOSTNAME=\"DESK7\"\r\n") == 1);
+    }
 }
 
 TEST_CASE("each PJL item has the value that the settings give it")

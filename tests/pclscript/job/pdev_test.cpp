@@ -20,6 +20,26 @@ namespace {
 
 using namespace render;
 
+TEST_CASE("the library turns away an old engine and a PDEV that is not its own")
+{
+    DRVENABLEDATA data{};
+    CHECK_FALSE(DrvEnableDriver(0x10000, sizeof data, &data));
+    CHECK(GetLastError() == ERROR_BAD_DRIVER_LEVEL);
+    REQUIRE(DrvEnableDriver(0x20000, sizeof data, &data));
+    CHECK(data.c == 28);
+    DrvDisableDriver();
+
+    DWORD answer = 0, needed = 0;
+    CHECK_FALSE(DrvQueryDriverInfo(DRVQUERY_USERMODE, &answer, 3, &needed));
+    CHECK((DrvQueryDriverInfo(DRVQUERY_USERMODE, &answer, needed, &needed) && answer == 1));
+
+    PDEV damaged;
+    damaged.trailingSignature = 0;
+    SURFOBJ surface = {.dhpdev = HandleOf(damaged)};
+    CHECK_FALSE(DrvStartPage(&surface));
+    CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+}
+
 TEST_CASE("small writes are gathered and large ones go out directly")
 {
     CapturedSpool spool;
