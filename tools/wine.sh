@@ -13,13 +13,16 @@ needs_emulation() {
 # Makes the commands wine and wineserver work, and makes the pristine prefix if there is none.
 prepare_wine() {
     mkdir -p "$build/wine"
+    exec {preparing}>"$build/wine/lock"
+    flock "$preparing"
     if needs_emulation; then
         local emulation=$root/tools/emulation
         export KT_PRELOAD=$build/wine/preload.so PATH=$emulation:$PATH
         [ "$KT_PRELOAD" -nt "$emulation/preload.c" ] ||
             gcc -m32 -O2 -shared -fPIC -nostdlib -fno-builtin -fno-stack-protector -o "$KT_PRELOAD" "$emulation/preload.c"
     fi
-    [ -d "$pristine_prefix" ] || make_pristine_prefix
+    [ -d "$pristine_prefix" ] || make_pristine_prefix {preparing}>&-
+    exec {preparing}>&-
 }
 
 # Starts an X server that nobody sees, and sets DISPLAY and $display_pid.

@@ -89,3 +89,24 @@ int sigaction(int signal, const struct Action* action, struct Action* previous)
     wineHandlers[signal] = action->handler;
     return __sigaction(signal, &wrapped, previous);
 }
+
+// Wine's server kills a process that has not vanished half a second after it ended. On a busy machine the emulator
+// needs longer than that to wind up, and the exit status would be lost.
+
+enum { SIGKILL = 9, GRACE_STEPS = 1000, GRACE_STEP_MICROSECONDS = 10000 };
+
+int snprintf(char* text, unsigned size, const char* format, ...);
+int access(const char* path, int mode);
+int usleep(unsigned microseconds);
+
+int kill(int process, int signal)
+{
+    if (signal == SIGKILL) {
+        char lifeSign[32];
+        snprintf(lifeSign, sizeof lifeSign, "/proc/%d/cwd", process);
+        for (int step = 0; step < GRACE_STEPS && access(lifeSign, 0) == 0; ++step)
+            usleep(GRACE_STEP_MICROSECONDS);
+    }
+    typeof(kill)* next = dlsym(RTLD_NEXT, "kill");
+    return next(process, signal);
+}
