@@ -5,6 +5,7 @@
 
 set(KT_DRIVER_DIR ${CMAKE_BINARY_DIR}/driver)   # everything that gets installed
 set(KT_TESTS_DIR ${CMAKE_BINARY_DIR}/tests)     # test programs and scripted libraries
+set(KT_ARTWORK_DIR ${CMAKE_BINARY_DIR}/artwork) # the icons and bitmaps, and a resource script for each library
 set(KT_IN_WINE ${CMAKE_SOURCE_DIR}/tools/in-wine)
 
 add_custom_target(driver ALL)
@@ -54,6 +55,13 @@ function(kt_add_dll name)
         target_link_libraries(${name} PRIVATE common ${arg_LINK})
     endif()
     kt_place(${name})
+endfunction()
+
+# kt_add_artwork(<name> <script>): gives a library the pictures of a script that artwork/ writes.
+function(kt_add_artwork name script)
+    set_source_files_properties(${KT_ARTWORK_DIR}/${script} PROPERTIES GENERATED TRUE)
+    target_sources(${name} PRIVATE ${KT_ARTWORK_DIR}/${script})
+    add_dependencies(${name} artwork)
 endfunction()
 
 # kt_add_program(<name> FILE <NAME.EXE> [INTO <folder>] ...): a program that begins at wmain, or at wWinMain
