@@ -10,6 +10,11 @@ constexpr bool operator==(const RECTL& a, const RECTL& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+constexpr bool operator==(POINTL a, POINTL b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
 namespace kt {
 
 constexpr LONG Width(const RECTL& rect)

@@ -10,6 +10,7 @@
 #include "pclscript/job/page_stream.h"
 #include "pclscript/job/prompts.h"
 #include "pclscript/job/recording.h"
+#include "pclscript/job/recording/recorded_job.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/raster/banding.h"
 #include "pclscript/render/text/font_slots.h"
@@ -92,8 +93,6 @@ void AdmitJob(PDEV& pdev)
 
 bool StartStreamPage(PDEV& pdev, SURFOBJ& surface)
 {
-    if (Has(pdev.jobFlags, JobState::PageOpen)) return true;
-
     if (pdev.document.pageCount == 0) {
         WriteJobHeader(pdev);
         Set(pdev.jobFlags, JobState::HeaderSent);
@@ -121,11 +120,13 @@ bool StartPage(PDEV& pdev, SURFOBJ& surface)
         ++document.pageCount;
         return true;
     }
+    if (Has(pdev.jobFlags, JobState::PageOpen)) return true;
     if (road != Road::Record) return StartStreamPage(pdev, surface);
 
     ++document.pageCount;
+    if (!BeginEmfPage(pdev)) return false;
     Set(pdev.jobFlags, JobState::PageOpen);
-    return BeginEmfPage(pdev);
+    return true;
 }
 
 // The end of a page
@@ -167,7 +168,7 @@ bool EndStreamDocument(PDEV& pdev)
     return !IsAborted(pdev);
 }
 
-bool EndDocument(PDEV& pdev)
+bool EndDocument(PDEV& pdev, bool abandoned)
 {
     const ScopeExit close([&] {
         Clear(pdev.jobFlags, JobState::DocStarted | JobState::HeaderSent | JobState::PageOpen |
@@ -178,7 +179,7 @@ bool EndDocument(PDEV& pdev)
 
     const Road road = RoadOf(pdev);
     const bool recorded = (road == Road::Record || road == Road::Count) && pdev.document.pageCount > 0;
-    return recorded ? EndRecordedDocument(pdev) : EndStreamDocument(pdev);
+    return recorded ? EndRecordedDocument(pdev, abandoned) : EndStreamDocument(pdev);
 }
 
 /// The document hooks have no surface that the engine could be asked about.
@@ -231,5 +232,6 @@ BOOL APIENTRY DrvSendPage(SURFOBJ* surface)
 BOOL APIENTRY DrvEndDoc(SURFOBJ* surface, FLONG flags)
 {
     // An application that gives up its document has got what it asked for, whatever became of the job.
-    return RunDocumentHook(surface, [&](PDEV& pdev) { return EndDocument(pdev) || (flags & ED_ABORTDOC); });
+    const bool abandoned = flags & ED_ABORTDOC;
+    return RunDocumentHook(surface, [&](PDEV& pdev) { return EndDocument(pdev, abandoned) || abandoned; });
 }

@@ -4,10 +4,13 @@
 #include "common/devmode.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace kt::render {
+
+class RecordedJob;
 
 /// The previous page's settings and the 2-sided run that it belongs to.
 struct SheetState {
@@ -54,6 +57,9 @@ struct DocumentState {
     uint32_t streamPageCount = 0; ///< Pages begun on the printer stream.
     SheetState sheet;
     SideTracking sideTracking;
+
+    /// From the first page of a recorded job until the job is handed over, or has failed.
+    std::unique_ptr<RecordedJob> recording;
 
     DWORD cancelCookie = 0; ///< What the interface library keeps about a job that the pre-print check refused.
     std::optional<ColorOverride> colorOverride;

@@ -2,8 +2,6 @@
 // the document ends.
 #pragma once
 
-#include "platform/ddi.h"
-
 namespace kt::render {
 
 struct PDEV;
@@ -11,15 +9,12 @@ struct PDEV;
 /// Opens the file of the page that `pageCount` already counts, and before the first page the job's index.
 bool BeginEmfPage(PDEV& pdev);
 
-/// Records a finished band as an image on the current page.
-void RecordBandBitmap(PDEV& pdev, SURFOBJ& band);
-
 /// Closes the current page file and enters it in the index.
 bool EndEmfPage(PDEV& pdev);
 
-/// Ends a document that has pages: discards it when it is aborted, failed or has a page still open, and otherwise
-/// hands it to play-back. The caller clears the job's flags afterwards.
-bool EndRecordedDocument(PDEV& pdev);
+/// Ends a document that has pages: discards it when it is abandoned, aborted or has a page still open, and otherwise
+/// hands it to play-back. After false the user has been told, and nothing of the job is left.
+bool EndRecordedDocument(PDEV& pdev, bool abandoned);
 
 /// Moves the output of a played-back print-to-file job to where the user asked for it.
 bool MoveOutputFile(PDEV& pdev);

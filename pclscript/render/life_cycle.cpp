@@ -1,4 +1,5 @@
 // The hooks that make a PDEV and its surface, hand a running document on in ResetDC, and take both down again.
+#include "pclscript/job/recording/recorded_job.h"
 #include "pclscript/render/capabilities.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/pdev_setup.h"
@@ -65,9 +66,9 @@ void KeepSheetSettings(const PDEV& old, DRIVER_DEVMODE& next)
 
 void ContinueDocument(PDEV& old, PDEV& next)
 {
-    next.previousDevmode = old.previousDevmode;
     next.jobFlags |= JobState::ResetContinues | (old.jobFlags & ~JobState::JobPrompt);
     next.document = std::move(old.document);
+    next.shownErrors = old.shownErrors;
     next.pageBounds = old.pageBounds;
     next.keepWhite = old.keepWhite;
     next.channel.abortCheckTick = old.channel.abortCheckTick;
@@ -85,7 +86,6 @@ bool ResetPdev(PDEV& old, PDEV& next)
 {
     // A write that fails here must abort the document, so it comes before the new PDEV takes the flags.
     FlushSpool(old);
-    next.previousDevmode = old.devmode;
     MoveFonts(old, next);
     if (Has(old.jobFlags, JobState::DocStarted)) ContinueDocument(old, next);
     return true;

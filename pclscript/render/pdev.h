@@ -8,6 +8,7 @@
 #include "common/flags.h"
 #include "common/font_substitutions.h"
 #include "pclscript/job/document_state.h"
+#include "pclscript/job/print_error.h"
 #include "pclscript/render/engine_objects.h"
 #include "pclscript/render/paper_metrics.h"
 #include "pclscript/render/raster/band_state.h"
@@ -88,13 +89,13 @@ struct PDEV : Pinned {
     HDEV engineDevice = nullptr;
     DriverModules modules;
     DRIVER_DEVMODE devmode{};
-    DRIVER_DEVMODE previousDevmode{}; ///< The settings last written to the index of a recorded job.
     OutputMode outputMode = OutputMode::Vector;
 
     // The job.
     JobState jobFlags{};
     DocumentState document;
     SPOOL_CHANNEL channel;
+    PrintErrors shownErrors{};
 
     // The page.
     RECTL printableArea{};       ///< In micrometres, scaled by dmScale.
@@ -158,6 +159,14 @@ inline PDEV* PdevOf(const SURFOBJ* surface)
 inline DHPDEV HandleOf(PDEV& pdev)
 {
     return reinterpret_cast<DHPDEV>(&pdev);
+}
+
+/// The colours of an indexed bitmap of this depth that brings no table of its own.
+inline std::span<const ULONG> DefaultPalette(const PDEV& pdev, int depth)
+{
+    if (depth == 1) return pdev.monoPalette;
+    if (depth == 4) return pdev.palette16;
+    return pdev.palette256;
 }
 
 /// Whether the DC prints the composed sheets of a recorded job.

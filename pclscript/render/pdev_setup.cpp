@@ -128,7 +128,6 @@ void InitPdevFromDevmode(PDEV& pdev, const DEVMODEW& source, const wchar_t* devi
 
     pdev.outputMode = ChooseOutputMode(pdev);
     Clear(pdev.devmode.pdRuntimeFlags, RuntimeFlags::JobStarted | RuntimeFlags::PagesPrinted | RuntimeFlags::EmfMode);
-    pdev.previousDevmode = pdev.devmode;
 
     LoadRenderParams(pdev);
     LoadStreamOptions(pdev);

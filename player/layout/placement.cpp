@@ -1,19 +1,9 @@
 #include "player/layout/placement.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kt::player {
 namespace {
-
-/// Pages that share a side lose this many points of their scale, which leaves a white border between them.
-constexpr int kBorderPoints = 4;
-
-template <class Number>
-Number LessBorder(Number scale)
-{
-    return std::abs(scale - 100) < 0.001 ? scale : scale - kBorderPoints;
-}
 
 SIZE Scaled(SIZE size, double across, double down)
 {

@@ -7,19 +7,8 @@
 namespace kt::player {
 namespace {
 
-constexpr int kDefaultLayoutResolution = 600;
-
 /// Far beyond what a property sheet offers. It keeps the arithmetic of a poster within 32 bits.
 constexpr int kMostTilesAcross = 32;
-
-/// For upright pages. Where the grid is not square the sheet is turned.
-constexpr Grid kNupGrids[] = {{2, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}, {4, 4}};
-
-Grid NupGrid(int pages)
-{
-    const auto* grid = std::ranges::find(kNupGrids, pages, &Grid::Cells);
-    return grid != std::end(kNupGrids) ? *grid : Grid();
-}
 
 LayoutMode ModeOf(const ANSI_DEVMODE& dm)
 {
@@ -42,11 +31,6 @@ bool PlayerCollates(const ANSI_DEVMODE& dm)
     return std::ranges::count(kUncollatedOrders, dm.pdTwoSidedMode) == 0;
 }
 
-int ToDots(int length, const ANSI_DEVMODE& dm, int resolution)
-{
-    return length * resolution / (dm.pdLayoutResolution != 0 ? dm.pdLayoutResolution : kDefaultLayoutResolution);
-}
-
 void LoadNup(SheetLayout& layout, const ANSI_DEVMODE& dm)
 {
     layout.pagesPerSide = NupGrid(dm.pdNupPages).Cells();
@@ -59,7 +43,7 @@ void LoadBooklet(SheetLayout& layout, const ANSI_DEVMODE& dm)
     constexpr uint16_t kSetSizes[] = {1, 2, 4, 8};
     layout.binding = dm.pdBookletMode <= BookletBinding::Right ? dm.pdBookletMode : BookletBinding::Left;
     if (std::ranges::count(kSetSizes, dm.pdFeature39) != 0) layout.sheetsPerSet = dm.pdFeature39;
-    layout.gutter = ToDots(dm.pdBookletGutter, dm, layout.resolution);
+    layout.gutter = LayoutLengthInDots(dm.pdBookletGutter, dm, layout.resolution);
     if (dm.dmDuplex == DMDUP_HORIZONTAL) layout.pagesPerSide = 2;
 }
 
@@ -67,7 +51,7 @@ void LoadPoster(SheetLayout& layout, const ANSI_DEVMODE& dm)
 {
     layout.tiles.columns = std::clamp<int>(dm.pdPosterColumns, 1, kMostTilesAcross);
     layout.tiles.rows = dm.pdPosterRows != 0 ? std::min<int>(dm.pdPosterRows, kMostTilesAcross) : layout.tiles.columns;
-    layout.overlap = ToDots(dm.pdPosterOverlap, dm, layout.resolution);
+    layout.overlap = LayoutLengthInDots(dm.pdPosterOverlap, dm, layout.resolution);
 }
 
 void LoadZoom(SheetLayout& layout, const ANSI_DEVMODE& dm)

@@ -1,16 +1,10 @@
 // How the pages of one group are to be arranged on their sheets.
 #pragma once
 
+#include "common/page_grid.h"
 #include "player/page_settings.h"
 
 namespace kt::player {
-
-struct Grid {
-    int columns = 1;
-    int rows = 1;
-
-    int Cells() const { return columns * rows; }
-};
 
 enum class NupOrder : uint16_t { RightThenDown, DownThenRight, DownThenLeft, LeftThenDown };
 

@@ -2,7 +2,7 @@
 // the engine, which calls again with something simpler.
 #include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/render/draw/gradient.h"
-#include "pclscript/render/draw/recorders.h"
+#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/raster/stretch.h"
 #include "pclscript/render/xl/vector_drawing.h"

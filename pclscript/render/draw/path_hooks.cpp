@@ -3,7 +3,7 @@
 #include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/render/draw/brushes.h"
 #include "pclscript/render/draw/pen.h"
-#include "pclscript/render/draw/recorders.h"
+#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/xl/vector_drawing.h"
 

@@ -1,7 +1,7 @@
 #include "pclscript/render/raster/banding.h"
 
 #include "pclscript/job/document.h"
-#include "pclscript/job/recording.h"
+#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/draw/brushes.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/raster/color_pipeline.h"

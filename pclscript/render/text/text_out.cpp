@@ -4,6 +4,7 @@
 #include "pclscript/render/draw/pen.h"
 #include "pclscript/render/draw/pixels.h"
 #include "pclscript/render/draw/rects.h"
+#include "pclscript/render/text/glyph_runs.h"
 #include "pclscript/render/text/text_context.h"
 #include "pclscript/render/xl/clip.h"
 #include "pclscript/render/xl/rect_fills.h"
@@ -42,15 +43,6 @@ TEXT_FONT_CONTEXT ContextFor(PDEV& pdev, const TextCall& call, const IFIMETRICS&
     context.doubleByteBold = (font.flFontType & FO_SIM_BOLD) && (font.flFontType & FO_DBCS_FONT);
     if (context.doubleByteBold) context.boldStrokeWidth = BoldStrokeWidth(font, metrics);
     return context;
-}
-
-POINTL PositionOf(const STROBJ& string, std::span<const GLYPHPOS> glyphs, size_t index)
-{
-    if (string.ulCharInc == 0) return glyphs[index].ptl;
-    const LONG distance = LONG(string.ulCharInc * index) * (string.flAccel & SO_REVERSED ? -1 : 1);
-    const POINTL first = glyphs.front().ptl;
-    return {first.x + (string.flAccel & SO_HORIZONTAL ? distance : 0),
-            first.y + (string.flAccel & SO_VERTICAL ? distance : 0)};
 }
 
 GlyphVisibility ClassifyGlyph(const PDEV& pdev, const TextCall& call, HGLYPH handle, POINTL position)
@@ -101,19 +93,9 @@ bool WriteGlyphRun(PDEV& pdev, const TextCall& call, TEXT_FONT_CONTEXT& context,
 
 bool WriteGlyphRuns(PDEV& pdev, const TextCall& call, TEXT_FONT_CONTEXT& context)
 {
-    STROBJ& string = *call.string;
-    if (string.pgp) return WriteGlyphRun(pdev, call, context, {string.pgp, string.cGlyphs}, string.pwszOrg);
-
-    STROBJ_vEnumStart(&string);
-    const WCHAR* characters = string.pwszOrg;
-    for (BOOL more = TRUE; more;) {
-        ULONG count = 0;
-        GLYPHPOS* glyphs = nullptr;
-        more = STROBJ_bEnum(&string, &count, &glyphs);
-        if (more == BOOL(DDI_ERROR) || !WriteGlyphRun(pdev, call, context, {glyphs, count}, characters)) return false;
-        if (characters) characters += count;
-    }
-    return true;
+    return ForEachGlyphBatch(*call.string, [&](std::span<const GLYPHPOS> glyphs, const WCHAR* characters) {
+        return WriteGlyphRun(pdev, call, context, glyphs, characters);
+    });
 }
 
 bool FillTextRect(PDEV& pdev, const RECTL& rect, BRUSHOBJ& brush)

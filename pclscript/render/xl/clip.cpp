@@ -11,20 +11,6 @@ LONG AtLeastTwoFrom(LONG start, LONG end)
     return end > start ? std::max(end, start + 2) : end < start ? std::min(end, start - 2) : end;
 }
 
-/// Joins each rectangle to the one before it, where it continues that one downwards.
-std::vector<RECTL> MergeVerticalRuns(const std::vector<RECTL>& rects)
-{
-    std::vector<RECTL> runs;
-    for (const RECTL& rect : rects) {
-        if (!runs.empty() && runs.back().left == rect.left && runs.back().right == rect.right &&
-            runs.back().bottom == rect.top)
-            runs.back().bottom = rect.bottom;
-        else
-            runs.push_back(rect);
-    }
-    return runs;
-}
-
 } // namespace
 
 void SendPageClip(PDEV& pdev)
@@ -81,6 +67,19 @@ std::vector<RECTL> ClipRectangles(CLIPOBJ& clip)
         if (batch.c > 0) rects.push_back(batch.arcl[0]);
     }
     return rects;
+}
+
+std::vector<RECTL> MergeVerticalRuns(const std::vector<RECTL>& rects)
+{
+    std::vector<RECTL> runs;
+    for (const RECTL& rect : rects) {
+        if (!runs.empty() && runs.back().left == rect.left && runs.back().right == rect.right &&
+            runs.back().bottom == rect.top)
+            runs.back().bottom = rect.bottom;
+        else
+            runs.push_back(rect);
+    }
+    return runs;
 }
 
 Outcome DrawClipped(PDEV& pdev, CLIPOBJ* clip, const std::function<Outcome(const RECTL* part)>& draw)

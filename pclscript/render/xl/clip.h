@@ -25,6 +25,9 @@ bool SetClipForDrawing(PDEV& pdev, CLIPOBJ* clip);
 /// The rectangles that make up the clip, in no particular order.
 std::vector<RECTL> ClipRectangles(CLIPOBJ& clip);
 
+/// Joins each rectangle to the one before it, where it continues that one downwards.
+std::vector<RECTL> MergeVerticalRuns(const std::vector<RECTL>& rects);
+
 /// Sets the clip and calls `draw`. A clip without an outline is set rectangle by rectangle, and `draw` is called for
 /// each with that rectangle; otherwise it is called once, with null. Stops at the first call that is not done.
 Outcome DrawClipped(PDEV& pdev, CLIPOBJ* clip, const std::function<Outcome(const RECTL* part)>& draw);

@@ -11,11 +11,6 @@ constexpr size_t kPointsPerCurve = 3;
 constexpr size_t kMaxPoints = UINT16_MAX;
 static_assert(kMaxPoints % kPointsPerCurve == 0);
 
-bool operator==(POINTL a, POINTL b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 xl::PointType PointTypeOf(std::span<const POINTL> values)
 {
     LONG low = 0, high = 0;

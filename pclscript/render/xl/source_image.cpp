@@ -22,13 +22,6 @@ bool IsPass(const SourceImage& source, TRANSPARENCY_KEY::Pass pass)
     return source.key && source.key->pass == pass;
 }
 
-std::span<const ULONG> DefaultPalette(const PDEV& pdev, int depth)
-{
-    if (depth == 1) return pdev.monoPalette;
-    if (depth == 4) return pdev.palette16;
-    return pdev.palette256;
-}
-
 /// A colour for every index of an indexed source: white where its table has none, and for the transparent one.
 std::vector<ULONG> PaletteOf(const PDEV& pdev, const SourceImage& source)
 {

@@ -1,0 +1,15 @@
+// Starting the programs that come with the driver.
+#pragma once
+
+#include "common/handles.h"
+
+#include <string>
+
+namespace kt::render {
+
+/// Starts the program at `path` and answers its process, or nothing. From Vista on the spooler has no desktop, so the
+/// program runs as the user at the console where that is possible, and then with `consoleUserFlags`.
+KernelHandle StartProgram(const std::wstring& path, const std::wstring& arguments,
+                          STARTUPINFOW startup = {.cb = sizeof(STARTUPINFOW)}, DWORD consoleUserFlags = 0);
+
+} // namespace kt::render

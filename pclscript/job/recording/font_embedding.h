@@ -1,0 +1,12 @@
+// Fonts that travel with a recorded job, because the program that plays it cannot see the application's own.
+#pragma once
+
+#include "pclscript/render/pdev.h"
+
+namespace kt::render {
+
+/// Puts the file of a TrueType font among the job's, unless it is there already, and answers the face name under which
+/// the job knows the font. A font that cannot be embedded or renamed keeps its family name.
+std::wstring EmbedTrueTypeFont(const PDEV& pdev, FONTOBJ& font, const IFIMETRICS& metrics);
+
+} // namespace kt::render
