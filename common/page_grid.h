@@ -15,7 +15,8 @@ struct Grid {
     int Cells() const { return columns * rows; }
 };
 
-/// For upright pages. Where the grid is not square the sheet is turned. A number that N-up does not offer gets one cell.
+/// For upright pages. Where the grid is not square the sheet is turned. A number that N-up does not offer gets one
+/// cell.
 inline Grid NupGrid(int pages)
 {
     static constexpr Grid kGrids[] = {{2, 1}, {2, 2}, {3, 2}, {4, 2}, {3, 3}, {4, 4}};

@@ -64,7 +64,9 @@ std::vector<ULONG> SourceColors(const PDEV& pdev, const SURFOBJ& source, XLATEOB
     // A translation whose table cannot be read still answers for each index.
     std::vector<ULONG> colors(size_t(1) << depth);
     for (ULONG index = 0; index < colors.size(); ++index)
-        colors[index] = table.empty() ? XLATEOBJ_iXlate(translate, index) : index < table.size() ? table[index] : kBlack;
+        colors[index] = table.empty()          ? XLATEOBJ_iXlate(translate, index)
+                        : index < table.size() ? table[index]
+                                               : kBlack;
     return colors;
 }
 

@@ -9,4 +9,8 @@ namespace kt::render {
 /// the job knows the font. A font that cannot be embedded or renamed keeps its family name.
 std::wstring EmbedTrueTypeFont(const PDEV& pdev, FONTOBJ& font, const IFIMETRICS& metrics);
 
+/// Gives the face that `metrics` describe another family name of the same length, in its family and full names.
+/// False, with the file unchanged, unless it has both for Windows.
+bool RenameFaceInFontImage(Bytes& file, const IFIMETRICS& metrics, std::wstring_view from, std::wstring_view to);
+
 } // namespace kt::render

@@ -289,8 +289,8 @@ void EmfPageWriter::Rectangle(const RECTL& rect)
 void EmfPageWriter::PatBlt(const RECTL& target, DWORD ropCode)
 {
     const RECTL bounds = {target.left, target.top, target.right - 1, target.bottom - 1};
-    Record(EMR_BITBLT, bounds, Corner(target), SizeOf(target), ropCode, POINTL{}, kIdentity, COLORREF{},
-           DIB_RGB_COLORS, DibPlace{});
+    Record(EMR_BITBLT, bounds, Corner(target), SizeOf(target), ropCode, POINTL{}, kIdentity, COLORREF{}, DIB_RGB_COLORS,
+           DibPlace{});
 }
 
 void EmfPageWriter::StretchDib(const RECTL& target, const Dib& image, DWORD ropCode)
@@ -302,9 +302,9 @@ void EmfPageWriter::StretchDib(const RECTL& target, const Dib& image, DWORD ropC
 
 void EmfPageWriter::TransparentBlt(const RECTL& target, const Dib& image, COLORREF transparent)
 {
-    Record(EMR_TRANSPARENTBLT, Bounds(), Corner(target), SizeOf(target), transparent, POINTL{}, kIdentity,
-           transparent, DIB_RGB_COLORS, PlaceBehind(sizeof(EMRTRANSPARENTBLT), image), DibSize(image), image.header,
-           image.colors, image.bits);
+    Record(EMR_TRANSPARENTBLT, Bounds(), Corner(target), SizeOf(target), transparent, POINTL{}, kIdentity, transparent,
+           DIB_RGB_COLORS, PlaceBehind(sizeof(EMRTRANSPARENTBLT), image), DibSize(image), image.header, image.colors,
+           image.bits);
 }
 
 void EmfPageWriter::GradientFill(std::span<const TRIVERTEX> vertices, std::span<const ULONG> mesh, ULONG mode)

@@ -63,7 +63,7 @@ void RecordedPath::Record(EmfPageWriter& page) const
         if (points.size() == 1)
             page.LineTo(end);
         else if (!points.empty())
-            piece.flags & PD_BEZIERS ? page.PolyBezierTo(points) : page.PolylineTo(points);
+            piece.flags& PD_BEZIERS ? page.PolyBezierTo(points) : page.PolylineTo(points);
 
         if (!(piece.flags & PD_CLOSEFIGURE)) continue;
         if (end != start) page.LineTo(start);

@@ -46,8 +46,8 @@ public:
     int scale = 100; ///< In percent: what play-back will make of the open page.
 
     FaceNameCache charSets;
-    std::map<ULONG, std::wstring> faceNames; ///< Of every TrueType font met so far, by its id.
-    std::vector<JOB_FONT_RECORD> fontTable;  ///< Those of them that travel with the job.
+    std::map<ULONG, std::wstring> faceNames; ///< Of the embedded fonts, by their ids.
+    std::vector<JOB_FONT_RECORD> fontTable;
 
 private:
     bool WriteDevmodeRecord(const DRIVER_DEVMODE& settings);

@@ -3,6 +3,7 @@
 #include "common/handles.h"
 #include "common/strings.h"
 #include "pclscript/render/draw/pen.h"
+#include "pclscript/render/text/truetype.h"
 
 #include <cmath>
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr USHORT kStyleBits = FM_SEL_ITALIC | FM_SEL_BOLD;
 constexpr FLONG kSimulations = FO_SIM_BOLD | FO_SIM_ITALIC;
-
-template <class Element>
-const Element* PartOf(const IFIMETRICS& metrics, PTRDIFF offset)
-{
-    return offset ? reinterpret_cast<const Element*>(reinterpret_cast<const BYTE*>(&metrics) + offset) : nullptr;
-}
 
 /// The next weight at which GDI has to embolden the face again.
 LONG Emboldened(LONG weight)
@@ -96,14 +91,14 @@ void FaceNameCache::Add(Key key, BYTE charSet)
 
 std::wstring FamilyNameOf(const IFIMETRICS& metrics)
 {
-    return std::wstring(TextOrEmpty(PartOf<wchar_t>(metrics, metrics.dpwszFamilyName)));
+    return std::wstring(NameIn(metrics, metrics.dpwszFamilyName));
 }
 
 ByteSpan CharSetsOf(const IFIMETRICS& metrics)
 {
     constexpr size_t kMostCharSets = 16;
-    const BYTE* first = PartOf<BYTE>(metrics, metrics.dpCharSets);
-    if (!first) return {};
+    if (!metrics.dpCharSets) return {};
+    const BYTE* first = reinterpret_cast<const BYTE*>(&metrics) + metrics.dpCharSets;
     return {first, std::find(first, first + kMostCharSets, DEFAULT_CHARSET)};
 }
 

@@ -9,6 +9,7 @@
 #include "pclscript/render/draw/brushes.h"
 #include "pclscript/render/draw/pen.h"
 #include "pclscript/render/text/glyph_runs.h"
+#include "pclscript/render/text/truetype.h"
 
 #include <cmath>
 
@@ -41,15 +42,16 @@ struct TextRun {
     std::vector<POINTL> positions;
 };
 
-TextRun ReadRun(const TextCall& call, std::span<const GLYPHPOS> glyphs, const WCHAR* characters)
+TextRun ReadRun(const TextCall& call, const IFIMETRICS& metrics, std::span<const GLYPHPOS> glyphs,
+                const WCHAR* characters)
 {
-    TextRun run = {.options = IsGlyphIndexText(call) ? ETO_GLYPH_INDEX : 0u};
-    if (characters) run.text.assign(characters, glyphs.size());
+    TextRun run = {characters ? std::wstring(characters, glyphs.size()) : std::wstring(glyphs.size(), L'\0'),
+                   IsGlyphIndexText(call) ? ETO_GLYPH_INDEX : 0u};
     if (!characters || (!run.options && NeedsGlyphIndices(run.text))) {
+        const ByteSpan cmap = FindFaceInCollection(TrueTypeFileOf(*call.font), metrics).Table(FourCc("cmap"));
+        for (size_t index = 0; index < glyphs.size(); ++index)
+            run.text[index] = MapCharToGlyph(cmap, 0, glyphs[index].hg, run.text[index]);
         run.options = ETO_GLYPH_INDEX;
-        run.text.clear();
-        for (const GLYPHPOS& glyph : glyphs)
-            run.text += wchar_t(glyph.hg);
     }
     for (size_t index = 0; index < glyphs.size(); ++index)
         run.positions.push_back(PositionOf(*call.string, glyphs, index));
@@ -87,7 +89,8 @@ private:
 
     bool NeedsSingleGlyphRuns(const TextRun& run) const
     {
-        const bool onlyArabic = !charSets_.empty() && size_t(std::ranges::count(charSets_, ARABIC_CHARSET)) == charSets_.size();
+        const bool onlyArabic =
+            !charSets_.empty() && size_t(std::ranges::count(charSets_, ARABIC_CHARSET)) == charSets_.size();
         return flAccel_ & SO_ESC_NOT_ORIENT || onlyArabic ||
                (!UsesDefaultPlacement(run.positions) && !FollowsBaseline(run.positions));
     }
@@ -135,7 +138,8 @@ public:
     {
         const bool stroked = metrics.flInfo & FM_INFO_RETURNS_STROKES;
         if (!stroked) page.Set(DcSetting::PolyFillMode, WINDING);
-        brush_.emplace(page, ObjectKind::Brush, stroked ? page.CreateBrush(BS_NULL) : page.CreateBrush(BS_SOLID, color));
+        brush_.emplace(page, ObjectKind::Brush,
+                       stroked ? page.CreateBrush(BS_NULL) : page.CreateBrush(BS_SOLID, color));
         pen_.emplace(page, ObjectKind::Pen, stroked ? CreateThinPen(page, color) : CreateNullPen(page));
         mix_.emplace(page, DcSetting::Rop2, R2_COPYPEN);
     }
@@ -150,7 +154,7 @@ bool RecordGlyphs(const PDEV& pdev, EmfPageWriter& page, const TextCall& call, X
 {
     std::vector<TextRun> runs;
     const bool complete = ForEachGlyphBatch(*call.string, [&](std::span<const GLYPHPOS> glyphs, const WCHAR* text) {
-        if (!glyphs.empty()) runs.push_back(ReadRun(call, glyphs, text));
+        if (!glyphs.empty()) runs.push_back(ReadRun(call, metrics, glyphs, text));
         return true;
     });
     if (!complete) return false;

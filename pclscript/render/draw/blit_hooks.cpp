@@ -1,8 +1,8 @@
 // The hooks that move bitmaps and shade gradients. Each picks the road; what the printer cannot be told goes back to
 // the engine, which calls again with something simpler.
+#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/render/draw/gradient.h"
-#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/raster/stretch.h"
 #include "pclscript/render/xl/vector_drawing.h"

@@ -1,9 +1,9 @@
 // The hooks that draw paths and lines. A pen of the printer has one colour and a short list of dashes; when a hook
 // answers FALSE for more than that, the engine breaks the call down into fills and blits.
+#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/render/draw/brushes.h"
 #include "pclscript/render/draw/pen.h"
-#include "pclscript/job/recording/recorders.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/xl/vector_drawing.h"
 

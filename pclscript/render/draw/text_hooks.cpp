@@ -1,6 +1,6 @@
 // The hooks that draw text.
-#include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/job/recording/recorders.h"
+#include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/render/hook_guard.h"
 #include "pclscript/render/xl/vector_drawing.h"
 
