@@ -129,7 +129,7 @@ std::shared_ptr<Typeface> FontCache::Face(const LOGFONTW& wanted)
 Font& FontCache::Realize(const std::shared_ptr<Typeface>& face, const Transform& transform, LONG dotsPerInch)
 {
     const auto& [x, y, origin] = transform;
-    auto& font = fonts_[{face->uniqueness, x.x, x.y, y.x, y.y}];
+    auto& font = fonts_[{face->uniqueness, dotsPerInch, x.x, x.y, y.x, y.y}];
     if (!font) font = std::make_unique<Font>(face, Transform{x, y}, dotsPerInch);
     return *font;
 }

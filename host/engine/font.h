@@ -65,7 +65,7 @@ public:
 
 private:
     using FaceKey = std::tuple<std::wstring, LONG, bool, BYTE, BYTE>;
-    using FontKey = std::tuple<ULONG, double, double, double, double>;
+    using FontKey = std::tuple<ULONG, LONG, double, double, double, double>;
 
     std::function<void(Font&)> destroying_;
     std::map<FaceKey, std::shared_ptr<Typeface>> faces_;

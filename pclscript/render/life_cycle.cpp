@@ -15,10 +15,7 @@ namespace kt::render {
 
 PDEV::PDEV() = default;
 
-PDEV::~PDEV()
-{
-    ForgetFonts(*this);
-}
+PDEV::~PDEV() = default;
 
 namespace {
 

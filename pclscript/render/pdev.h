@@ -14,6 +14,7 @@
 #include "pclscript/render/raster/band_state.h"
 #include "pclscript/render/render_params.h"
 #include "pclscript/render/spool_channel.h"
+#include "pclscript/render/text/font_slots.h"
 #include "pclscript/render/xl/state_cache.h"
 #include "platform/ddi.h"
 
@@ -126,6 +127,8 @@ struct PDEV : Pinned {
     DeviceFontFlags deviceFontFlags{};
     std::vector<DEVICE_FONT_RECORD> residentFonts;
     std::vector<FontSubstitution> fontSubstitutions;
+    FontSlots fontSlots;
+    uint16_t nextFontNumber = 0; ///< Only grows, so that no two fonts of a job have the same name.
 
     // The drawing surface: a device surface, or in raster mode the banding bitmap.
     EngineSurface surface;

@@ -44,6 +44,8 @@ public:
                                                        HS_DDI_MAX);
     }
 
+    void DestroyFont(FONTOBJ& font) const { device_.Call<decltype(DrvDestroyFont)>(INDEX_DrvDestroyFont, &font); }
+
     /// Makes the output grey, with a 4 x 4 matrix that has a threshold of 255.
     void UseGray(render::DitherFlags flags);
 

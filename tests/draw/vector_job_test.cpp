@@ -35,5 +35,40 @@ TEST_CASE("each page of a vector job can be printed by itself")
     }
 }
 
+TEST_CASE("fonts outlast pages and ResetDC, leave when they have gone unused, and are all gone at the end")
+{
+    const InstalledPrinter printer;
+    const DRIVER_DEVMODE settings = Settings(printer, {L"mode=vector"});
+    host::PrinterDc dc(printer.Name(), &settings);
+    dc.BeginDocument(L"Fonts");
+    for (const wchar_t* face :
+         {L"Liberation Serif", L"Liberation Serif", L"Liberation Mono", L"Liberation Mono", L"Liberation Serif"}) {
+        dc.BeginPage();
+        dc.Draw([&](HDC page) { WriteText(page, {10, 50}, 48, L"AB", face); });
+        dc.FinishPage();
+        dc.Reset(Settings(printer, {L"mode=vector", L"landscape"}));
+    }
+    dc.FinishDocument();
+    const PrintedJob job = TakeJob(printer);
+    CHECK(job.Values('C').size() == 1);
+
+    const auto fonts = std::make_shared<XlFonts>();
+    std::optional<XlInterpreter> page;
+    std::string story;
+    for (const host::JobItem& item : job.items) {
+        if (const auto* frame = std::get_if<host::DeviceCommand>(&item.content)) {
+            if (frame->letter == 'p') page.emplace(SIZEL{96, 64}, fonts);
+            if (frame->letter == 'q') story += CountInk(page->page, BoundsOf(page->page)) > 200 ? "page " : "blank ";
+        } else if (const auto* command = std::get_if<host::XlCommand>(&item.content)) {
+            page->Run(*command);
+            if (command->op == xl::Operator::BeginChar) story += "glyphs ";
+            if (command->op == xl::Operator::RemoveFont) story += FontNameOf(*command) + " leaves ";
+        }
+    }
+    CHECK(story == "glyphs page page glyphs page page NLiberation Serif:0 leaves glyphs page "
+                   "NLiberation Serif:2 leaves NLiberation Mono:1 leaves ");
+    CHECK(fonts->Count() == 0);
+}
+
 } // namespace
 } // namespace kt::test

@@ -1,17 +1,12 @@
 #include "tests/support/xl_interpreter.h"
 
-#include "host/system/error.h"
+#include <numbers>
 
 namespace kt::test {
 namespace {
 
 using host::XlCommand;
 using xl::Attribute, xl::Operator;
-
-void Expect(bool condition, const char* what)
-{
-    if (!condition) throw host::Error(what);
-}
 
 POINTL PointOf(const XlCommand& command, Attribute attribute)
 {
@@ -86,7 +81,8 @@ COLORREF XlInterpreter::Picture::At(LONG x, LONG y) const
     return palette.empty() ? pixel : palette.at(pixel);
 }
 
-XlInterpreter::XlInterpreter(SIZEL size) : page(size, BMF_24BPP)
+XlInterpreter::XlInterpreter(SIZEL size, std::shared_ptr<XlFonts> fonts)
+    : page(size, BMF_24BPP), fonts_(std::move(fonts))
 {
     page.palette = host::Palette::Rgb();
     SetPixels(page, [](LONG, LONG) { return kWhite; });
@@ -99,6 +95,7 @@ void XlInterpreter::Run(const XlCommand& command)
     Expect(!picture_ || op == Operator::ReadImage || op == Operator::EndImage || op == Operator::ReadRastPattern ||
                op == Operator::EndRastPattern,
            "an image is left open");
+    fonts_->Run(command);
     switch (op) {
     case Operator::SetColorSpace: SetColorSpace(command); break;
     case Operator::SetPenSource: pen_ = InkOf(command); break;
@@ -133,6 +130,15 @@ void XlInterpreter::Run(const XlCommand& command)
     case Operator::ReadImage: ReadRows(command); break;
     case Operator::EndRastPattern: patterns_.insert_or_assign(patternId_, EndPicture()); break;
     case Operator::EndImage: PaintImage(EndPicture()); break;
+
+    case Operator::SetCharShear:
+    case Operator::SetCharScale:
+    case Operator::SetCharAngle: SetCharTransform(command); break;
+    case Operator::SetFont:
+        fontName_ = FontNameOf(command);
+        charSize_ = command.Numbers(Attribute::CharSize).at(0);
+        break;
+    case Operator::Text: PaintText(command); break;
     default: break;
     }
 }
@@ -200,12 +206,51 @@ void XlInterpreter::PaintPath()
 {
     for (const bool stroke : {false, true}) {
         const Ink& ink = stroke ? pen_ : brush_;
-        if (!ink) continue;
-        const auto covered = Cover(path_, fillMode_, stroke);
-        for (LONG y = covered->area.top; y < covered->area.bottom; ++y)
-            for (LONG x = covered->area.left; x < covered->area.right; ++x)
-                if (covered->Has(x, y)) Paint(x, y, kBlack, ink);
+        if (ink) Paint(*Cover(path_, fillMode_, stroke), ink);
     }
+}
+
+void XlInterpreter::Paint(Coverage& covered, const Ink& ink)
+{
+    for (LONG y = covered.area.top; y < covered.area.bottom; ++y)
+        for (LONG x = covered.area.left; x < covered.area.right; ++x)
+            if (covered.Has(x, y)) Paint(x, y, kBlack, ink);
+}
+
+void XlInterpreter::SetCharTransform(const XlCommand& command)
+{
+    const std::vector<double>& value = command.attributes.at(0).numbers;
+    const double angle = value.at(0) * std::numbers::pi / 180;
+    host::Transform transform = {{std::cos(angle), std::sin(angle)}, {-std::sin(angle), std::cos(angle)}};
+    if (command.op == Operator::SetCharShear) transform = {{1, value.at(1)}, {value[0], 1}};
+    if (command.op == Operator::SetCharScale) transform = {{value[0], 0}, {0, value.at(1)}};
+    std::erase_if(charTransforms_, [&](const auto& earlier) { return earlier.first == command.op; });
+    charTransforms_.emplace_back(command.op, transform);
+}
+
+void XlInterpreter::PaintText(const XlCommand& command)
+{
+    Expect(cursor_ && fontName_, "a text has no place or no font");
+    const XlFonts::Font* font = fonts_->Find(*fontName_);
+    host::Transform shape;
+    for (const auto& [op, transform] : charTransforms_)
+        shape = shape.Then(transform);
+
+    host::Outline outlines;
+    for (size_t index = 0; index < command.Numbers(Attribute::TextData).size(); ++index) {
+        const int code = command.Integer(Attribute::TextData, index);
+        const auto [x, y] = *cursor_;
+        if (font && font->scalable) {
+            font->AddOutline(outlines, code, shape.Then({{charSize_, 0}, {0, -charSize_}, {double(x), double(y)}}));
+        } else if (font) {
+            for (const POINTL& ink : font->InkOf(code))
+                if (!IsEmpty(Intersection(RectAt({x + ink.x, y + ink.y}, {1, 1}), BoundsOf(page))))
+                    Paint(x + ink.x, y + ink.y, kBlack, brush_);
+        }
+        const auto advance = [&](Attribute axis) { return command.Has(axis) ? command.Integer(axis, index) : 0; };
+        cursor_ = {x + advance(Attribute::XSpacingData), y + advance(Attribute::YSpacingData)};
+    }
+    if (brush_ && !outlines.points.empty()) Paint(*Cover(outlines, WINDING, false), brush_);
 }
 
 void XlInterpreter::BeginPicture(const XlCommand& command)

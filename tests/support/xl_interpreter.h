@@ -1,9 +1,11 @@
-// A small PCL XL printer: paints paths, rectangles and images on a bitmap. It passes over fonts, text and dashes.
+// A small PCL XL printer: paints paths, rectangles, images and downloaded text on a bitmap. It passes over dashes,
+// and has no glyphs for the built-in fonts.
 #pragma once
 
 #include "host/engine/path.h"
 #include "host/engine/surface.h"
 #include "host/show/xl_reader.h"
+#include "tests/support/xl_fonts.h"
 
 #include <functional>
 #include <map>
@@ -14,7 +16,8 @@ namespace kt::test {
 /// without a start, a colour or palette that does not fit the colour space, image rows that do not add up.
 class XlInterpreter {
 public:
-    explicit XlInterpreter(SIZEL size);
+    /// The pages of one job share their `fonts`.
+    explicit XlInterpreter(SIZEL size, std::shared_ptr<XlFonts> fonts = std::make_shared<XlFonts>());
 
     void Run(const host::XlCommand& command);
 
@@ -55,6 +58,9 @@ private:
     void ReadRows(const host::XlCommand& command);
     Picture EndPicture();
     void PaintImage(const Picture& image);
+    void Paint(Coverage& covered, const Ink& ink);
+    void SetCharTransform(const host::XlCommand& command);
+    void PaintText(const host::XlCommand& command);
     void Paint(LONG x, LONG y, COLORREF source, const Ink& ink);
 
     std::vector<COLORREF> palette_;
@@ -70,6 +76,12 @@ private:
     std::optional<Picture> picture_;
     int patternId_ = 0;
     std::map<int, Picture> patterns_;
+    std::shared_ptr<XlFonts> fonts_;
+    std::optional<std::string> fontName_;
+    double charSize_ = 0;
+
+    /// Shear, scale and angle apply in the order in which they were set.
+    std::vector<std::pair<xl::Operator, host::Transform>> charTransforms_;
 };
 
 } // namespace kt::test

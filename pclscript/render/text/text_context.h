@@ -19,12 +19,11 @@ enum class TextKind {
 
 struct TEXT_FONT_CONTEXT {
     FLONG flAccel = 0; ///< of the string
-    ULONG iFace = 0;   ///< of the font
     const IFIMETRICS* metrics = nullptr;
     TextKind kind = TextKind::Outlines;
-    bool resident = false;       ///< one of the printer's fonts stands in for the application's
-    bool doubleByteBold = false; ///< the engine's simulated bold needs thickening
-    LONG boldStrokeWidth = 0;    ///< by this many pixels
+    const DEVICE_FONT_RECORD* residentFont = nullptr; ///< the printer's font that stands in for the application's
+    bool doubleByteBold = false;                      ///< the engine's simulated bold needs thickening
+    LONG boldStrokeWidth = 0;                         ///< by this many pixels
 };
 
 enum class GlyphVisibility { Inside, Partly, Outside };
@@ -42,8 +41,8 @@ struct GlyphRun {
     const WCHAR* characters; ///< one for each glyph, or null
 };
 
-/// Whether a font of the printer can print this text in place of the application's. Notes which in the context.
-bool FindResidentFontForText(PDEV& pdev, const TextCall& call, TEXT_FONT_CONTEXT& context);
+/// The font of the printer that can print this text in place of the application's, or null.
+const DEVICE_FONT_RECORD* FindResidentFontForText(const PDEV& pdev, const STROBJ& string, const IFIMETRICS& metrics);
 
 // The clip is set when these are called.
 bool WriteDownloadFontRun(PDEV& pdev, const TextCall& call, TEXT_FONT_CONTEXT& context, GlyphRun& run);

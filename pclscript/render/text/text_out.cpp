@@ -1,9 +1,9 @@
 #include "pclscript/render/xl/vector_drawing.h"
 
 #include "pclscript/render/draw/brushes.h"
-#include "pclscript/render/draw/pen.h"
 #include "pclscript/render/draw/pixels.h"
 #include "pclscript/render/draw/rects.h"
+#include "pclscript/render/text/font_geometry.h"
 #include "pclscript/render/text/glyph_runs.h"
 #include "pclscript/render/text/text_context.h"
 #include "pclscript/render/xl/clip.h"
@@ -27,19 +27,16 @@ TextKind DownloadKind(const PDEV& pdev, const FONTOBJ& font)
 LONG BoldStrokeWidth(FONTOBJ& font, const IFIMETRICS& metrics)
 {
     constexpr double kStrokesPerEm = 84;
-    XFORMOBJ* transform = FONTOBJ_pxoGetXform(&font);
-    if (!transform) return 0;
-    const POINTL em = TransformPoint(transform, {0, metrics.fwdUnitsPerEm});
-    return std::lround(ComputeHypotenuse(em.x, em.y) / kStrokesPerEm);
+    return std::lround(FontEmHeight(font, metrics) / kStrokesPerEm);
 }
 
 TEXT_FONT_CONTEXT ContextFor(PDEV& pdev, const TextCall& call, const IFIMETRICS& metrics)
 {
     FONTOBJ& font = *call.font;
-    TEXT_FONT_CONTEXT context = {.flAccel = call.string->flAccel, .iFace = font.iFace, .metrics = &metrics};
+    TEXT_FONT_CONTEXT context = {.flAccel = call.string->flAccel, .metrics = &metrics};
     const bool deviceFont = font.flFontType & FO_TYPE_DEVICE;
-    context.resident = !deviceFont && FindResidentFontForText(pdev, call, context);
-    context.kind = deviceFont || context.resident ? TextKind::Resident : DownloadKind(pdev, font);
+    if (!deviceFont) context.residentFont = FindResidentFontForText(pdev, *call.string, metrics);
+    context.kind = deviceFont || context.residentFont ? TextKind::Resident : DownloadKind(pdev, font);
     context.doubleByteBold = (font.flFontType & FO_SIM_BOLD) && (font.flFontType & FO_DBCS_FONT);
     if (context.doubleByteBold) context.boldStrokeWidth = BoldStrokeWidth(font, metrics);
     return context;
@@ -47,13 +44,10 @@ TEXT_FONT_CONTEXT ContextFor(PDEV& pdev, const TextCall& call, const IFIMETRICS&
 
 GlyphVisibility ClassifyGlyph(const PDEV& pdev, const TextCall& call, HGLYPH handle, POINTL position)
 {
-    GLYPHDATA* data = nullptr;
-    if (FONTOBJ_cGetGlyphs(call.font, FO_GLYPHBITS, 1, &handle, reinterpret_cast<void**>(&data)) != 1 || !data ||
-        !data->gdf.pgb)
-        return GlyphVisibility::Inside;
+    const GLYPHBITS* bits = GlyphBitsOf(*call.font, handle);
+    if (!bits) return GlyphVisibility::Inside;
 
-    const GLYPHBITS& bits = *data->gdf.pgb;
-    const RECTL box = RectAt({position.x + bits.ptlOrigin.x, position.y + bits.ptlOrigin.y}, bits.sizlBitmap);
+    const RECTL box = GlyphBox(*bits, position);
     const RECTL page = {0, 0, pdev.devicePaper.printableWidth, pdev.devicePaper.printableHeight};
     const RECTL bounds = ComplexityOf(call.clip) == DC_TRIVIAL ? page : call.clip->rclBounds;
 

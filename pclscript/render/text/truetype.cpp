@@ -9,9 +9,6 @@ namespace {
 constexpr uint16_t kWindowsPlatform = 3;
 constexpr uint16_t kSymbolEncoding = 0, kUnicodeEncoding = 1;
 
-/// Symbol fonts keep their 256 characters from here on.
-constexpr WCHAR kSymbolPage = 0xF000;
-
 bool HasPanose(const TrueTypeFace& face, const PANOSE& panose)
 {
     constexpr size_t kPanoseInOs2 = 32;

@@ -10,6 +10,9 @@
 
 namespace kt::render {
 
+/// Symbol fonts keep their 256 characters from here on.
+inline constexpr WCHAR kSymbolPage = 0xF000;
+
 /// Where an entry of a face's table directory leads.
 struct TrueTypeTable {
     size_t checksumOffset; ///< of the entry's checksum, from the start of the file

@@ -12,6 +12,12 @@ XlCommands& XlCommands::UInt16(Attribute attribute, uint32_t value)
     return Words(Tag::UInt16, attribute, {LONG(value)});
 }
 
+XlCommands& XlCommands::UInt32(Attribute attribute, uint32_t value)
+{
+    Begin(xl::Tag::UInt32).U32(value);
+    return End(attribute);
+}
+
 XlCommands& XlCommands::SInt16(Attribute attribute, int32_t value)
 {
     return Words(Tag::SInt16, attribute, {value});
@@ -104,6 +110,12 @@ XlCommands& XlCommands::Data(ByteSpan data)
 XlCommands& XlCommands::ShortData(ByteSpan data)
 {
     Begin(Tag::ShortData).U8(uint8_t(data.size())).Append(data);
+    return *this;
+}
+
+XlCommands& XlCommands::Then(const XlCommands& others)
+{
+    bytes_.Append(others.Span());
     return *this;
 }
 

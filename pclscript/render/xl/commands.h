@@ -24,6 +24,7 @@ public:
     }
 
     XlCommands& UInt16(Attribute attribute, uint32_t value);
+    XlCommands& UInt32(Attribute attribute, uint32_t value);
     XlCommands& SInt16(Attribute attribute, int32_t value);
     XlCommands& Real32(Attribute attribute, float value);
 
@@ -51,6 +52,9 @@ public:
 
     /// The same with an 8-bit length.
     XlCommands& ShortData(ByteSpan data);
+
+    /// Appends commands that were gathered apart.
+    XlCommands& Then(const XlCommands& others);
 
     ByteSpan Span() const { return bytes_.Span(); }
 

@@ -8,15 +8,6 @@
 namespace kt::render {
 namespace {
 
-/// Stores `wanted` and tells whether that is news to the printer.
-template <class Cached, class Value>
-bool Update(Cached& cached, Value wanted)
-{
-    if (cached == wanted) return false;
-    cached = std::move(wanted);
-    return true;
-}
-
 /// For the settings that are one byte.
 template <class Cached, class Value>
 void SetByte(PDEV& pdev, Cached& cached, Value wanted, Attribute attribute, Operator op)
