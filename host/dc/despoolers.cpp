@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "host/system/redirect.h"
 
+#include <cstring>
 #include <vector>
 
 namespace kt::host {
@@ -17,16 +18,27 @@ bool IsDespooler(const wchar_t* program, const wchar_t* commandLine)
     return TextOrEmpty(program ? program : commandLine).find(L"KTPLAYER.EXE") != std::wstring_view::npos;
 }
 
+/// Shows `bytes` to another process, and answers where. WriteProcessMemory would need a debugger's rights on Linux.
+void* ShareWith(HANDLE process, ByteSpan bytes)
+{
+    const KernelHandle section(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes.size(), nullptr));
+    const MappedView own(MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, 0));
+    auto* map = FindExport<void* WINAPI(HANDLE, HANDLE, void*, ULONG64, SIZE_T, ULONG, ULONG, void*, ULONG)>(
+        GetModuleHandleW(L"kernelbase.dll"), "MapViewOfFile3");
+    if (!own || !map) return nullptr;
+    std::memcpy(own.get(), bytes.data(), bytes.size());
+    return map(section.get(), process, nullptr, 0, 0, 0, PAGE_READONLY, nullptr, 0);
+}
+
 /// The thread loads the library before it reaches the program's own code. Every program that links the host lies in
 /// a folder beside the host's.
 bool QueueHostLibrary(const PROCESS_INFORMATION& process)
 {
-    const std::wstring path = FolderOf(ModulePath(ThisModule())) + L"..\\host\\KTHOSTED.DLL";
-    const size_t size = (path.size() + 1) * sizeof(wchar_t);
-    void* remote = VirtualAllocEx(process.hProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    wchar_t path[MAX_PATH];
+    SetField(path, FolderOf(ModulePath(ThisModule())) + L"..\\host\\KTHOSTED.DLL");
+    void* remote = FileExists(path) ? ShareWith(process.hProcess, BytesOf(path)) : nullptr;
     auto* load = FindExport<PAPCFUNC>(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW");
-    return FileExists(path) && remote && WriteProcessMemory(process.hProcess, remote, path.c_str(), size, nullptr) &&
-           QueueUserAPC(load, process.hThread, reinterpret_cast<ULONG_PTR>(remote));
+    return remote && QueueUserAPC(load, process.hThread, reinterpret_cast<ULONG_PTR>(remote));
 }
 
 /// Takes over a despool program that was started suspended.

@@ -159,6 +159,7 @@ private:
     void ChangeState() const
     {
         switch (record_.iType) {
+        case EMR_RESTOREDC: Require(Read<EMRRESTOREDC>().iRelative > INT32_MIN); break;
         case EMR_HEADER: canvas_.hasWorldTransform = false; break;
         case EMR_SETWORLDTRANSFORM:
         case EMR_MODIFYWORLDTRANSFORM: canvas_.hasWorldTransform = true; break;
