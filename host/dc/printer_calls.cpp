@@ -217,6 +217,7 @@ void RedirectPrinterCalls()
 {
     RedirectDocumentCalls();
     RedirectDrawingCalls();
+    RedirectJobQueries();
     HostDespoolers();
 }
 

@@ -1,8 +1,12 @@
 #include "host/dc/spool_job.h"
 
 #include "common/files.h"
+#include "common/identity.h"
 #include "common/spooler.h"
 #include "host/system/error.h"
+#include "host/system/redirect.h"
+
+#include <cstring>
 
 namespace kt::host {
 namespace {
@@ -19,7 +23,30 @@ bool Append(const std::wstring& source, const std::wstring& target)
     return bytes && file && SetFilePointerEx(file.get(), {}, nullptr, FILE_END) && WriteAll(file.get(), *bytes);
 }
 
+BOOL WINAPI GetJobWithOwner(HANDLE printer, DWORD id, DWORD level, BYTE* buffer, DWORD size, DWORD* needed)
+{
+    static_assert(offsetof(JOB_INFO_1W, pUserName) == offsetof(JOB_INFO_2W, pUserName));
+    if (level != kInfoLevel<JOB_INFO_1W> && level != kInfoLevel<JOB_INFO_2W>)
+        return GetJobW(printer, id, level, buffer, size, needed);
+
+    // The name goes behind the spooler's own answer.
+    const std::wstring user = CurrentUserName();
+    const DWORD nameSize = (user.size() + 1) * sizeof(wchar_t), rest = size - std::min(size, nameSize);
+    *needed = 0;
+    const BOOL answered = GetJobW(printer, id, level, buffer, rest, needed);
+    if (*needed) *needed += nameSize;
+    auto* job = reinterpret_cast<JOB_INFO_1W*>(buffer);
+    if (answered && !job->pUserName)
+        job->pUserName = static_cast<wchar_t*>(std::memcpy(buffer + rest, user.c_str(), nameSize));
+    return answered;
+}
+
 } // namespace
+
+void RedirectJobQueries()
+{
+    RedirectForGood("GetJobW", GetJobWithOwner);
+}
 
 SpoolJob::SpoolJob(HANDLE printer, std::wstring title, const std::wstring& outputFile)
     : printer_(printer), destination_(outputFile), toPort_(outputFile.empty())

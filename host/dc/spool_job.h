@@ -8,6 +8,9 @@
 
 namespace kt::host {
 
+/// Wine's spooler knows no owner of a job. From now on, hosted modules are told that it is the user.
+void RedirectJobQueries();
+
 /// Wine's spooler writes every job over its file, the empty and the aborted ones too. The empty job of a recorded
 /// document would thus wipe out the sheets that were just printed for it. So each job goes to a file of its own, and
 /// is delivered from there.

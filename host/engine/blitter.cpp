@@ -125,10 +125,18 @@ private:
 
         // The bytes at either end can lie outside the row. They hold none of the area's pixels then.
         const LONG rowSize = (from.bitmap->sizlBitmap.cx * depth_ + 7) / 8;
-        unsigned window = first < 0 ? 0 : row[first];
-        for (LONG index = 0; index < size_; ++index) {
-            window = window << 8 | (first + index + 1 < rowSize ? row[first + index + 1] : 0);
-            out[index] = uint8_t(window >> (8 - shift));
+        uint8_t* bytes = out.data();
+        const auto byteAt = [=](LONG index) { return index >= 0 && index < rowSize ? row[index] : 0; };
+        for (LONG at = 0; at < size_;) {
+            const LONG from = first + at;
+            if (from >= 0 && from + LONG(sizeof(Word)) < rowSize) {
+                const Word pixels = __builtin_bswap32(reinterpret_cast<const Word&>(row[from]));
+                reinterpret_cast<Word&>(bytes[at]) =
+                    __builtin_bswap32(pixels << shift | row[from + sizeof(Word)] >> (8 - shift));
+                at += sizeof(Word);
+            } else {
+                bytes[at++] = uint8_t(byteAt(from) << shift | byteAt(from + 1) >> (8 - shift));
+            }
         }
     }
 
@@ -172,11 +180,12 @@ private:
         if (blit_.rop == MakeRop4(kRopPattern, kRopPattern)) return void(std::memcpy(row, patternRow, size_));
         const Rop3 foreground(Foreground(blit_.rop)), background(Background(blit_.rop));
         const bool keepsBackground = Background(blit_.rop) == kRopTarget;
+        const bool keepsUnderZeros = ((blit_.rop ^ MakeRop4(kRopTarget, kRopTarget)) & ~MakeRop4(kRopSource, kRopSource)) == 0;
         const auto words = [](const uint8_t* bytes) { return reinterpret_cast<const Word*>(bytes); };
         const Word *pattern = words(patternRow), *source = words(source_.data()), *mask = words(mask_.data());
         auto* target = static_cast<Word*>(std::memcpy(result_.data(), row, size_));
         for (size_t at = 0, count = RoundUp<size_t>(size_, sizeof(Word)) / sizeof(Word); at < count; ++at) {
-            if (!mask[at] && keepsBackground) continue;
+            if ((!mask[at] && keepsBackground) || (!source[at] && keepsUnderZeros)) continue;
             const Word inside = foreground(pattern[at], source[at], target[at]);
             target[at] = ~mask[at] ? Select(mask[at], inside, background(pattern[at], source[at], target[at])) : inside;
         }

@@ -88,18 +88,17 @@ RECTL Path::Bounds() const
     return {box.left, box.top, box.right + 1, box.bottom + 1};
 }
 
-void Path::SelectInto(HDC dc) const
+Outline Path::Flattened(HDC dc) const
 {
-    if (!(fl & PO_BEZIERS)) return outline_.SelectInto(dc);
+    if (!(fl & PO_BEZIERS)) return outline_;
 
     // How GDI rounds a curve depends on where it lies. Flattened in one place, it is the same in every band.
-    POINT origin = {};
-    SetViewportOrgEx(dc, -Bounds().left, -Bounds().top, &origin);
+    const SavedDc saved(dc);
+    const RECTL bounds = Bounds();
+    SetViewportOrgEx(dc, -bounds.left, -bounds.top, nullptr);
     outline_.SelectInto(dc);
     FlattenPath(dc);
-    const Outline lines = Outline::Of(dc);
-    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
-    lines.SelectInto(dc);
+    return Outline::Of(dc);
 }
 
 LONG Nib::Reach() const

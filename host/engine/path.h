@@ -33,8 +33,8 @@ public:
     /// The pixels that hold its points.
     RECTL Bounds() const;
 
-    /// Makes this the path of `dc`.
-    void SelectInto(HDC dc) const;
+    /// With lines in place of curves. GDI works them out in `dc`.
+    Outline Flattened(HDC dc) const;
 
     /// What the driver enumerates, and where it stands.
     std::vector<PATHDATA> records;

@@ -26,6 +26,7 @@ OwnedPen WhitePen(const Nib& nib)
     for (const float dash : std::span(nib.dashes).first(std::min(nib.dashes.size(), kMostDashes)))
         dashes.push_back(std::max(ToPixel(dash), 1L));
 
+    if (dashes.empty() && ToPixel(nib.width) <= 1) return OwnedPen(CreatePen(PS_SOLID, 0, kWhite));
     DWORD style = PS_GEOMETRIC | (dashes.empty() ? PS_SOLID : PS_USERSTYLE);
     style |= nib.join == JOIN_MITER ? PS_JOIN_MITER : nib.join == JOIN_BEVEL ? PS_JOIN_BEVEL : PS_JOIN_ROUND;
     style |= nib.endCap == ENDCAP_BUTT     ? PS_ENDCAP_FLAT
@@ -36,7 +37,32 @@ OwnedPen WhitePen(const Nib& nib)
                                  dashes.empty() ? nullptr : dashes.data()));
 }
 
-/// `draw(dc)` strokes or fills, in white, the path that it finds in the DC. Its ink lies within `reach` of the path.
+/// The time that GDI takes for a wide line grows with the square of its points. So a long one is drawn in pieces that
+/// overlap by a segment, wherever the pen leaves no trace of their ends.
+void StrokeFigure(HDC dc, std::vector<POINT> points, bool closed, const Nib& nib)
+{
+    constexpr size_t kPiece = 24, kOverlap = 2;
+    const bool endsHide = nib.endCap == ENDCAP_BUTT || (nib.endCap == ENDCAP_ROUND && nib.join == JOIN_ROUND);
+    if (points.size() <= kPiece || !nib.dashes.empty() || !endsHide) {
+        (closed ? Polygon : Polyline)(dc, points.data(), points.size());
+        return;
+    }
+    if (closed) points.insert(points.end(), {points[0], points[1]});
+    for (size_t first = 0; first + kOverlap < points.size(); first += kPiece - kOverlap)
+        Polyline(dc, &points[first], std::min(kPiece, points.size() - first));
+}
+
+void StrokeFigures(HDC dc, const Outline& lines, const Nib& nib)
+{
+    std::vector<POINT> figure;
+    for (size_t index = 0; index < lines.points.size(); ++index) {
+        figure.push_back({lines.points[index].x, lines.points[index].y});
+        if (index + 1 == lines.points.size() || lines.types[index + 1] == PT_MOVETO)
+            StrokeFigure(dc, std::exchange(figure, {}), lines.types[index] == (PT_LINETO | PT_CLOSEFIGURE), nib);
+    }
+}
+
+/// `draw(dc, lines)` strokes or fills the path in white. Its ink lies within `reach` of the path.
 template <class Draw>
 bool PaintPath(SURFOBJ& target, const Path& path, LONG reach, CLIPOBJ* clip, BRUSHOBJ* brush, POINTL* brushOrigin,
                MIX mix, Draw draw)
@@ -44,8 +70,7 @@ bool PaintPath(SURFOBJ& target, const Path& path, LONG reach, CLIPOBJ* clip, BRU
     const RECTL area = VisibleBounds(clip, Intersection(Inflated(path.Bounds(), reach), BoundsOf(target)));
     if (IsEmpty(area) || path.cCurves == 0) return true;
     GdiBitmap mask(area, BMF_1BPP);
-    path.SelectInto(mask.Dc());
-    return draw(mask.Dc()) && PaintThroughMask(target, clip, {&mask.Pixels(), Corner(area)}, brush, brushOrigin, mix);
+    return draw(mask.Dc(), path.Flattened(mask.Dc())) && PaintThroughMask(target, clip, {&mask.Pixels(), Corner(area)}, brush, brushOrigin, mix);
 }
 
 } // namespace
@@ -53,7 +78,8 @@ bool PaintPath(SURFOBJ& target, const Path& path, LONG reach, CLIPOBJ* clip, BRU
 BOOL APIENTRY EngFillPath(SURFOBJ* target, PATHOBJ* path, CLIPOBJ* clip, BRUSHOBJ* brush, POINTL* brushOrigin, MIX mix,
                           FLONG options)
 {
-    return PaintPath(*target, Path::From(path), 0, clip, brush, brushOrigin, mix, [=](HDC dc) {
+    return PaintPath(*target, Path::From(path), 0, clip, brush, brushOrigin, mix, [=](HDC dc, const Outline& lines) {
+        lines.SelectInto(dc);
         SetPolyFillMode(dc, options & FP_WINDINGMODE ? WINDING : ALTERNATE);
         return FillPath(dc);
     });
@@ -63,12 +89,13 @@ BOOL APIENTRY EngStrokePath(SURFOBJ* target, PATHOBJ* path, CLIPOBJ* clip, XFORM
                             POINTL* brushOrigin, LINEATTRS* line, MIX mix)
 {
     const Nib nib = line ? NibInPixels(*line, xform, StyleStep(*target)) : Nib();
-    return PaintPath(*target, Path::From(path), nib.Reach(), clip, brush, brushOrigin, mix, [&](HDC dc) {
+    return PaintPath(*target, Path::From(path), nib.Reach(), clip, brush, brushOrigin, mix, [&](HDC dc, const Outline& lines) {
         const OwnedPen pen = WhitePen(nib);
-        const SelectedObject selected(dc, pen.get());
+        const SelectedObject selected(dc, pen.get()), hollow(dc, GetStockObject(NULL_BRUSH));
         SetMiterLimit(dc, nib.miterLimit, nullptr);
         SetBkMode(dc, TRANSPARENT);
-        return pen && StrokePath(dc);
+        StrokeFigures(dc, lines, nib);
+        return pen != nullptr;
     });
 }
 

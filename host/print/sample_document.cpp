@@ -96,6 +96,7 @@ void Rosette(HDC dc, POINT centre, double radius, int rings)
     constexpr int kPetals = 9, kPoints = 60 * kPetals;
     constexpr double kFullTurn = 2 * std::numbers::pi;
     const Tools tools(dc, 1);
+    BeginPath(dc);
     for (int ring = 0; ring < rings; ++ring) {
         std::vector<POINT> points;
         for (int step = 0; step < kPoints; ++step) {
@@ -103,9 +104,10 @@ void Rosette(HDC dc, POINT centre, double radius, int rings)
                          wave = std::sin(kPetals * angle + kFullTurn * ring / rings);
             points.push_back(Polar(centre, radius * (0.68 + 0.32 * wave), angle));
         }
-        points.push_back(points.front());
-        Polyline(dc, points.data(), points.size());
+        Polygon(dc, points.data(), points.size());
     }
+    EndPath(dc);
+    StrokePath(dc);
 }
 
 void Pens(HDC dc, LONG left, LONG right, LONG top)

@@ -93,6 +93,11 @@ void Pens(HDC dc)
         LineTo(dc, 310, y + 50);
         y += 40;
     }
+    UsePen(dc, PS_SOLID, 5, kRed);
+    POINT zigzag[60];
+    for (int index = 0; index < 60; ++index)
+        zigzag[index] = {10 + 5 * index, 105 + index % 4 * 6};
+    Polyline(dc, zigzag, 60);
 }
 
 void Brushes(HDC dc)
