@@ -21,9 +21,10 @@ bool IsDespooler(const wchar_t* program, const wchar_t* commandLine)
 /// Shows `bytes` to another process, and answers where. WriteProcessMemory would need a debugger's rights on Linux.
 void* ShareWith(HANDLE process, ByteSpan bytes)
 {
-    const KernelHandle section(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes.size(), nullptr));
+    const KernelHandle section(
+        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes.size(), nullptr));
     const MappedView own(MapViewOfFile(section.get(), FILE_MAP_WRITE, 0, 0, 0));
-    auto* map = FindExport<void* WINAPI(HANDLE, HANDLE, void*, ULONG64, SIZE_T, ULONG, ULONG, void*, ULONG)>(
+    auto* map = FindExport<void * WINAPI(HANDLE, HANDLE, void*, ULONG64, SIZE_T, ULONG, ULONG, void*, ULONG)>(
         GetModuleHandleW(L"kernelbase.dll"), "MapViewOfFile3");
     if (!own || !map) return nullptr;
     std::memcpy(own.get(), bytes.data(), bytes.size());

@@ -180,7 +180,8 @@ private:
         if (blit_.rop == MakeRop4(kRopPattern, kRopPattern)) return void(std::memcpy(row, patternRow, size_));
         const Rop3 foreground(Foreground(blit_.rop)), background(Background(blit_.rop));
         const bool keepsBackground = Background(blit_.rop) == kRopTarget;
-        const bool keepsUnderZeros = ((blit_.rop ^ MakeRop4(kRopTarget, kRopTarget)) & ~MakeRop4(kRopSource, kRopSource)) == 0;
+        const bool keepsUnderZeros =
+            ((blit_.rop ^ MakeRop4(kRopTarget, kRopTarget)) & ~MakeRop4(kRopSource, kRopSource)) == 0;
         const auto words = [](const uint8_t* bytes) { return reinterpret_cast<const Word*>(bytes); };
         const Word *pattern = words(patternRow), *source = words(source_.data()), *mask = words(mask_.data());
         auto* target = static_cast<Word*>(std::memcpy(result_.data(), row, size_));

@@ -70,7 +70,8 @@ bool PaintPath(SURFOBJ& target, const Path& path, LONG reach, CLIPOBJ* clip, BRU
     const RECTL area = VisibleBounds(clip, Intersection(Inflated(path.Bounds(), reach), BoundsOf(target)));
     if (IsEmpty(area) || path.cCurves == 0) return true;
     GdiBitmap mask(area, BMF_1BPP);
-    return draw(mask.Dc(), path.Flattened(mask.Dc())) && PaintThroughMask(target, clip, {&mask.Pixels(), Corner(area)}, brush, brushOrigin, mix);
+    return draw(mask.Dc(), path.Flattened(mask.Dc())) &&
+           PaintThroughMask(target, clip, {&mask.Pixels(), Corner(area)}, brush, brushOrigin, mix);
 }
 
 } // namespace
@@ -89,14 +90,15 @@ BOOL APIENTRY EngStrokePath(SURFOBJ* target, PATHOBJ* path, CLIPOBJ* clip, XFORM
                             POINTL* brushOrigin, LINEATTRS* line, MIX mix)
 {
     const Nib nib = line ? NibInPixels(*line, xform, StyleStep(*target)) : Nib();
-    return PaintPath(*target, Path::From(path), nib.Reach(), clip, brush, brushOrigin, mix, [&](HDC dc, const Outline& lines) {
-        const OwnedPen pen = WhitePen(nib);
-        const SelectedObject selected(dc, pen.get()), hollow(dc, GetStockObject(NULL_BRUSH));
-        SetMiterLimit(dc, nib.miterLimit, nullptr);
-        SetBkMode(dc, TRANSPARENT);
-        StrokeFigures(dc, lines, nib);
-        return pen != nullptr;
-    });
+    return PaintPath(*target, Path::From(path), nib.Reach(), clip, brush, brushOrigin, mix,
+                     [&](HDC dc, const Outline& lines) {
+                         const OwnedPen pen = WhitePen(nib);
+                         const SelectedObject selected(dc, pen.get()), hollow(dc, GetStockObject(NULL_BRUSH));
+                         SetMiterLimit(dc, nib.miterLimit, nullptr);
+                         SetBkMode(dc, TRANSPARENT);
+                         StrokeFigures(dc, lines, nib);
+                         return pen != nullptr;
+                     });
 }
 
 BOOL APIENTRY EngLineTo(SURFOBJ* target, CLIPOBJ* clip, BRUSHOBJ* brush, LONG x1, LONG y1, LONG x2, LONG y2, RECTL*,

@@ -197,7 +197,7 @@ std::unique_ptr<XlInterpreter::Coverage> XlInterpreter::Cover(const host::Outlin
     const OwnedPen pen(CreatePen(PS_SOLID, penWidth_, kWhite));
     const SelectedObject selected(dc, pen.get());
     SetPolyFillMode(dc, fillMode);
-    host::Path(outline).SelectInto(dc);
+    outline.SelectInto(dc);
     stroke ? StrokePath(dc) : FillPath(dc);
     return covered;
 }
