@@ -92,7 +92,8 @@ void AddRendering(Model& model)
     model.outputModes = {OutputModes::Vector | OutputModes::Raster | OutputModes::RasterByDefault};
     model.stream = {.version = MAKELONG(0, 2)};
     model.deviceFonts = {
-        .flags = DeviceFontFlags::DownloadOutlines | DeviceFontFlags::DownloadBitmaps | DeviceFontFlags::GlyphImages,
+        .flags = DeviceFontFlags::DownloadOutlines | DeviceFontFlags::DownloadBitmaps | DeviceFontFlags::GlyphImages |
+                 DeviceFontFlags::PreferOutlines,
         .rows = {{.name = "KT Mono", .symbolSet = kWindowsLatin1, .shortName = "KTMono          ", .alias = "Mono"},
                  {.name = "KT Sans", .symbolSet = kWindowsLatin1, .shortName = "KTSans          ", .alias = "Sans"},
                  {.name = "KT Serif", .symbolSet = kWindowsLatin1, .shortName = "KTSerif         ", .alias = "Serif"}}};

@@ -102,7 +102,7 @@ TEST_CASE("the sample model offers every page")
     CHECK(Raw(dm.pdCapsB) == 0x3EDFDFFF);
     CHECK(Raw(dm.pdCapsC) == 0x1F);
     CHECK(Raw(dm.pdCapsD) == 0xF);
-    CHECK(std::tuple(dm.pdRasterMode, dm.pdRenderMode, Raw(dm.pdTrueTypeFlags)) == std::tuple(1, 1, 2));
+    CHECK(std::tuple(dm.pdRasterMode, dm.pdRenderMode, Raw(dm.pdTrueTypeFlags)) == std::tuple(1, 1, 1));
     CHECK(std::tuple(dm.pdQualitySlider1, dm.pdQualitySlider2, Raw(dm.pdColorMode)) == std::tuple(3, 32, 1));
     CHECK(std::tuple(dm.pdFeature21, dm.pdDuplexUnitCount, dm.pdMemorySize) == std::tuple(0, 1, 64u));
     CHECK(Raw(dm.pdJobInfoFlags) == 3);
