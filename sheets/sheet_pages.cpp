@@ -1,5 +1,7 @@
 // The pages of the two property sheets, and the export that adds them.
 #include "common/guard.h"
+#include "sheets/document/copies/copies_page.h"
+#include "sheets/document/paper/paper_layout_page.h"
 #include "sheets/framework/sheet_entry.h"
 
 namespace kt::sheets {
@@ -8,7 +10,10 @@ namespace {
 /// Paper and layout, copies, job type, quality, watermark and overlay, saved settings, driver information.
 std::vector<PageEntry> DocumentPages()
 {
-    return {};
+    return {
+        PageOf<CPaperLayoutPage>(),
+        PageOf<CCopiesDuplexPage>(),
+    };
 }
 
 /// Paper per tray, installed options.

@@ -13,8 +13,6 @@ constexpr ZoomLimits kUsualZoomLimits{25, 400};
 constexpr int kZoomStep = 5;
 constexpr int kDefaultDpi = 600;
 
-constexpr LENGTH_LIMITS kUsualBindingMargin{.maximumInch = 200, .maximumMetric = 500};
-
 /// In 0.1 mm; 0 when it is unknown.
 int LongerSideOfPaper(const MODEL_BINDING& binding, const CUserPaperList* userPapers, const DRIVER_DEVMODE& dm)
 {
@@ -48,7 +46,7 @@ void ClampZoomPercent(DRIVER_DEVMODE& dm, ZoomLimits limits)
 uint16_t GetMaxBindingMargin(const MODEL_BINDING& binding, bool inches)
 {
     const auto record = QueryOne<BINDING_MARGIN_RECORD>(binding);
-    const LENGTH_LIMITS limits = record ? record->limits : kUsualBindingMargin;
+    const LENGTH_LIMITS limits = record ? record->limits : kUsualLengthLimits;
     return inches ? limits.maximumInch : limits.maximumMetric;
 }
 

@@ -22,6 +22,9 @@ std::optional<ZoomLimits> GetZoomLimits(const MODEL_BINDING& binding, const CUse
                                         const DRIVER_DEVMODE& dm, int16_t dpi);
 void ClampZoomPercent(DRIVER_DEVMODE& dm, ZoomLimits limits);
 
+/// For a binding margin, gutter or overlap of which the model says nothing.
+constexpr LENGTH_LIMITS kUsualLengthLimits{.maximumInch = 200, .maximumMetric = 500};
+
 /// In 0.01 in or in 0.1 mm.
 uint16_t GetMaxBindingMargin(const MODEL_BINDING& binding, bool inches);
 

@@ -90,6 +90,31 @@ int GetPunchHoleCount(const MODEL_BINDING& binding, const CInstalledOptions& opt
     return count;
 }
 
+UINT GetStapleIconId(const DRIVER_DEVMODE& dm, int code)
+{
+    const bool landscape = GetEffectiveOrientation(dm) == DMORIENT_LANDSCAPE;
+    const int saddle = landscape ? IDI_STAPLE_SADDLE_LANDSCAPE : IDI_STAPLE_SADDLE_PORTRAIT;
+    const int icons[] = {IDI_STAPLE_NONE,
+                         IDI_STAPLE_UPPER_LEFT,
+                         IDI_STAPLE_UPPER_RIGHT,
+                         IDI_STAPLE_TWO_LEFT,
+                         IDI_STAPLE_TWO_RIGHT,
+                         IDI_STAPLE_TWO_TOP,
+                         saddle};
+    return code >= 0 && code < std::ssize(icons) ? icons[code] : 0;
+}
+
+UINT GetPunchIconId(const SHEET_CONTEXT& context, const DRIVER_DEVMODE& dm, int code)
+{
+    constexpr int kFewestHoles = 2;
+    constexpr UINT kIcons[kPunchTypeCount][3] = {{IDI_PUNCH_TOP_2, IDI_PUNCH_TOP_3, IDI_PUNCH_TOP_4},
+                                                 {IDI_PUNCH_LEFT_2, IDI_PUNCH_LEFT_3, IDI_PUNCH_LEFT_4},
+                                                 {IDI_PUNCH_RIGHT_2, IDI_PUNCH_RIGHT_3, IDI_PUNCH_RIGHT_4}};
+    if (code < 1 || code > kPunchTypeCount) return IDI_PUNCH_NONE;
+    const int holes = GetPunchHoleCount(context.binding, *context.pInstalledOptions, dm, code);
+    return holes != 0 ? kIcons[code - 1][holes - kFewestHoles] : IDI_PUNCH_NONE;
+}
+
 std::wstring GetPaperListText(const SHEET_CONTEXT& context, int16_t paper)
 {
     return LocalizeDecimalPoint(

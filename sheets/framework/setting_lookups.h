@@ -20,6 +20,10 @@ bool IsOneBitRasterModeRestricted(const SHEET_CONTEXT& context);
 int GetPunchHoleCount(const MODEL_BINDING& binding, const CInstalledOptions& options, const DRIVER_DEVMODE& dm,
                       int position);
 
+/// The pictures of a value of pdStapleCode, 0 for an unknown one, and of a value of pdPunchCode.
+UINT GetStapleIconId(const DRIVER_DEVMODE& dm, int code);
+UINT GetPunchIconId(const SHEET_CONTEXT& context, const DRIVER_DEVMODE& dm, int code);
+
 /// A paper's name and size, with the user's decimal separator. Empty for an unknown paper.
 std::wstring GetPaperListText(const SHEET_CONTEXT& context, int16_t paper);
 

@@ -130,13 +130,18 @@ void ReapplyConstraints(SHEET_CONTEXT& context, DRIVER_DEVMODE& dm, bool reset)
     RefreshOptionLists(context);
 }
 
-void RefreshPortInfo(SHEET_CONTEXT& context)
+bool ReloadPortInfo(SHEET_CONTEXT& context)
 {
     const std::wstring port = GetPrinterPortName(context.hPrinter);
-    if (port.empty() || port == context.szPortName) return;
+    if (port.empty() || port == context.szPortName) return false;
     context.szPortName = port;
     context.portInfo = BuildPortInfo(context.binding, port);
-    if (!IsPrePrintCheckAllowed(context.binding, context.portInfo))
+    return true;
+}
+
+void RefreshPortInfo(SHEET_CONTEXT& context)
+{
+    if (ReloadPortInfo(context) && !IsPrePrintCheckAllowed(context.binding, context.portInfo))
         context.dmWorking.pdPortOption = context.dmDefaults.pdPortOption = 0;
 }
 

@@ -82,7 +82,9 @@ void RefreshOptionLists(SHEET_CONTEXT& context);
 /// Resolves `dm`, the working DEVMODE or a dialog's copy, and refreshes the option lists. `reset` is needed whenever
 /// the option model last saw another DEVMODE, such as the copy of a dialog that was cancelled.
 void ReapplyConstraints(SHEET_CONTEXT& context, DRIVER_DEVMODE& dm, bool reset = false);
-/// Follows a change of the printer's port.
+/// Describes the printer's port anew if it has changed, and answers whether it has.
+bool ReloadPortInfo(SHEET_CONTEXT& context);
+/// The same, and turns off the check before printing where the new port does not allow it.
 void RefreshPortInfo(SHEET_CONTEXT& context);
 /// What OK does: stores the user's job settings and hands `dmWorking` to the caller.
 void AcceptSettings(SHEET_CONTEXT& context);

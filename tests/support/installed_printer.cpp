@@ -63,6 +63,13 @@ void InstalledPrinter::AddDouble(std::wstring_view name)
         throw host::SystemError("cannot install " + host::ToUtf8(name));
 }
 
+void InstalledPrinter::ChangePort(std::wstring port) const
+{
+    const auto info = GetPrinterInfo<PRINTER_INFO_2W>(Handle());
+    if (info) info->pPortName = port.data();
+    if (!info || !SetPrinterInfo(Handle(), *info)) throw host::SystemError("cannot change the port");
+}
+
 Bytes InstalledPrinter::TakeOutput() const
 {
     Bytes output = ReadWholeFile(port_).value_or(Bytes());

@@ -36,6 +36,9 @@ public:
     /// Installs a scripted library of build/tests/ beside the driver's.
     static void AddDouble(std::wstring_view name);
 
+    /// Connects the printer to another port that the spooler knows. Its output can no longer be taken.
+    void ChangePort(std::wstring port) const;
+
     /// The bytes that have reached the port since the last call.
     Bytes TakeOutput() const;
 

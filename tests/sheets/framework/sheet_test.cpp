@@ -199,10 +199,7 @@ TEST_CASE_FIXTURE(SampleSheet,
     CHECK(page.IsEnabled(IDC_PRINTER_STATUS));
     CHECK(sheet.Apply().pdPortOption == 1);
 
-    wchar_t localPort[] = L"LPT1:";
-    const auto info = GetPrinterInfo<PRINTER_INFO_2W>(printer.Handle());
-    info->pPortName = localPort;
-    REQUIRE(SetPrinterInfo(printer.Handle(), *info));
+    printer.ChangePort(L"LPT1:");
     portTool.Set("MPMakeSelPortInfo", "");
     page.Send(WM_SETTINGCHANGE);
     CHECK(!page.IsEnabled(IDC_PRINTER_STATUS));

@@ -1,0 +1,30 @@
+// The page for copies and finishing, with its options dialog.
+#pragma once
+
+#define IDC_COPIES_LABEL 161
+#define IDC_COPIES 162
+#define IDC_COPIES_SPIN 163
+#define IDC_COPIES_RANGE 164
+#define IDC_COLLATE 165
+#define IDC_OUTPUT_ORDER_LABEL 166
+#define IDC_OUTPUT_ORDER 167
+#define IDC_OUTPUT_BIN_LABEL 168
+#define IDC_OUTPUT_BIN 169
+#define IDC_STAPLE_LABEL 170
+#define IDC_STAPLE 171
+#define IDC_PUNCH_LABEL 172
+#define IDC_PUNCH 173
+#define IDC_MIRROR 174
+#define IDC_REVERSE_ORDER 175
+
+#define IDS_COPIES_STACKED 4700
+#define IDS_COPIES_OFFSET 4702
+#define IDS_COPIES_ROTATED 4704
+#define IDS_COPIES_RANGE 6000 // Takes two integers.
+
+// Options
+#define IDC_COLLATE_METHOD_LABEL 511
+#define IDC_COLLATE_METHOD 512
+#define IDC_PRE_PRINT_CHECK 513
+#define IDC_SKIP_BLANK_PAGES 514
+#define IDC_JOURNAL 515

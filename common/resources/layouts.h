@@ -1,0 +1,91 @@
+// The five layouts and their dialogs.
+#pragma once
+
+#define IDS_LAYOUT_NONE 4400
+#define IDS_LAYOUT_ZOOM 4450
+#define IDS_LAYOUT_FIT 4500
+#define IDS_LAYOUT_BOOKLET 4550
+#define IDS_LAYOUT_NUP 4600
+#define IDS_LAYOUT_POSTER 4650
+
+// What the dialogs share
+#define IDC_SHEET_PAPER_LABEL 672
+#define IDC_SHEET_PAPER 673
+#define IDC_DOCUMENT_PAPER_LABEL 674
+#define IDC_DOCUMENT_PAPER 675
+#define IDS_RANGE_MILLIMETERS 4551 // Takes two integers.
+#define IDS_RANGE_INCHES 4552      // Takes two doubles.
+#define IDS_TURN_NONE 4570
+#define IDS_TURN_LEFT 4571
+#define IDS_TURN_RIGHT 4572
+
+// N-up
+#define IDC_NUP_PAGES_GROUP 761
+#define IDC_NUP_2 762
+#define IDC_NUP_4 763
+#define IDC_NUP_6 764
+#define IDC_NUP_8 765
+#define IDC_NUP_9 766
+#define IDC_NUP_16 767
+#define IDC_NUP_ORDER_GROUP 768
+#define IDC_ORDER_RIGHT_THEN_DOWN 769
+#define IDC_ORDER_DOWN_THEN_RIGHT 770
+#define IDC_ORDER_LEFT_THEN_DOWN 771
+#define IDC_ORDER_DOWN_THEN_LEFT 772
+#define IDC_NUP_BORDER_LABEL 773
+#define IDC_NUP_BORDER 774
+#define IDC_NUP_TURN_LABEL 775
+#define IDC_NUP_TURN 776
+#define IDS_NUP_2 4602
+#define IDS_NUP_4 4603
+#define IDS_NUP_6 4604
+#define IDS_NUP_8 4605
+#define IDS_NUP_9 4606
+#define IDS_NUP_16 4607
+#define IDS_BORDER_NONE 4616
+#define IDS_BORDER_LINE 4617
+
+// Booklet
+#define IDC_BINDING_GROUP 661
+#define IDC_BINDING_LEFT 662
+#define IDC_BINDING_RIGHT 663
+#define IDC_BOOKLET_SHEETS_LABEL 664
+#define IDC_BOOKLET_SHEETS 665
+#define IDC_GUTTER_LABEL 666
+#define IDC_GUTTER 667
+#define IDC_GUTTER_SPIN 668
+#define IDC_GUTTER_RANGE 669
+#define IDC_BOOKLET_TURN_LABEL 670
+#define IDC_BOOKLET_TURN 671
+#define IDS_BINDING_LEFT 4553
+#define IDS_BINDING_RIGHT 4554
+
+// Fit to paper
+#define IDC_KEEP_PROPORTIONS 711
+#define IDC_FIT_PICTURE 712
+
+// Zoom
+#define IDC_ZOOM_LABEL 861
+#define IDC_ZOOM 862
+#define IDC_ZOOM_SPIN 863
+#define IDC_ANCHOR_GROUP 864
+#define IDC_ANCHORS 865 // The first of nine, by pdZoomAnchor.
+#define IDC_ZOOM_RANGE 874
+#define IDS_ZOOM_RANGE 4451 // Takes two integers.
+#define IDS_ANCHORS 4452    // The first of nine.
+
+// Poster
+#define IDC_TILES_GROUP 811
+#define IDC_TILES_2 812
+#define IDC_TILES_4 813
+#define IDC_TILES_9 814
+#define IDC_TILES_16 815
+#define IDC_OVERLAP_LABEL 816
+#define IDC_OVERLAP 817
+#define IDC_OVERLAP_SPIN 818
+#define IDC_OVERLAP_RANGE 819
+#define IDS_TILES_1X2 4651
+#define IDS_TILES_2X1 4652
+#define IDS_TILES_2X2 4653
+#define IDS_TILES_3X3 4654
+#define IDS_TILES_4X4 4655
