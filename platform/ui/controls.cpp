@@ -21,6 +21,18 @@ void Edit::FocusAndSelectAll() const
     Select({0, -1});
 }
 
+void ItemList::Replace(const std::vector<Entry>& entries) const
+{
+    bool same = Count() == std::ssize(entries);
+    for (int index = 0; same && index < std::ssize(entries); ++index)
+        same = DataAt(index) == entries[index].value && TextAt(index) == entries[index].text;
+    if (same) return;
+
+    Clear();
+    for (const Entry& entry : entries)
+        Add(entry.text, entry.value);
+}
+
 std::wstring ItemList::TextAt(int index) const
 {
     const LRESULT length = Send(messages_.textLength, index);

@@ -126,6 +126,14 @@ public:
         return index;
     }
 
+    struct Entry {
+        std::wstring text;
+        int value;
+    };
+
+    /// A list that has these items already is left alone, selection and all, and so does not flicker.
+    void Replace(const std::vector<Entry>& entries) const;
+
     std::wstring TextAt(int index) const;
 
     template <class Value = int>

@@ -76,6 +76,15 @@ void FillComboFromOptionList(const ui::ItemList& list, const OptionList& options
     FillComboFromIdTable(list, AllowedItems(options));
 }
 
+void UpdateCombo(const ui::ItemList& list, std::span<const COMBO_ITEM> items, AnyValue value)
+{
+    std::vector<ui::ItemList::Entry> entries;
+    for (const COMBO_ITEM& item : items)
+        entries.push_back({LoadText(item.stringId), item.data.number});
+    list.Replace(entries);
+    if (!list.SelectData(value.number)) list.Select(std::nullopt);
+}
+
 void CIconComboBox::OnAttach()
 {
     constexpr int kSelectionField = -1;

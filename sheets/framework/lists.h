@@ -25,6 +25,9 @@ void FillComboFromIdTable(const ui::ItemList& list, std::span<const COMBO_ITEM> 
                           const std::function<bool(const COMBO_ITEM&)>& reject = {});
 void FillComboFromOptionList(const ui::ItemList& list, const OptionList& options);
 
+/// For a list that is refreshed after every edit: replaces the items only if they differ, and selects `value`.
+void UpdateCombo(const ui::ItemList& list, std::span<const COMBO_ITEM> items, AnyValue value);
+
 /// Shows an icon beside each text. It needs the styles CBS_DROPDOWNLIST, CBS_OWNERDRAWFIXED and CBS_HASSTRINGS, and
 /// is about 42 pixels high when closed. While its list is dropped down its items stay, and the setters answer false.
 class CIconComboBox : public ui::ComboBox {

@@ -129,16 +129,17 @@ void FillOutputPaperCombo(const ui::ItemList& list, const SHEET_CONTEXT& context
     const bool duplexMode1 = !availability || availability->IsDuplexAvailable();
     const bool duplexMode2 = !availability || availability->IsDuplexMode2Available();
 
-    list.Clear();
-    if (addSame && !PaperExceedsMaximum(binding, dm.dmPaperSize)) list.Add(LoadText(IDS_SAME_AS_PAPER_SIZE), 0);
+    std::vector<ui::ItemList::Entry> entries;
+    if (addSame && !PaperExceedsMaximum(binding, dm.dmPaperSize)) entries.push_back({LoadText(IDS_SAME_AS_PAPER_SIZE), 0});
     // A paper that is forbidden for the document may still serve as the sheet.
     for (const OPTION_NODE& paper : context.optionLists.papers) {
         if (!IsOutputPaperAllowed(binding, context.pUserPapers.get(), dm, paper.value, duplexMode1, duplexMode2) ||
             PaperExceedsMaximum(binding, paper.value))
             continue;
         if (const std::wstring text = GetPaperListText(context, paper.value); !text.empty())
-            list.Add(text, paper.value);
+            entries.push_back({text, paper.value});
     }
+    list.Replace(entries);
 }
 
 } // namespace kt::sheets

@@ -93,8 +93,8 @@ void CCoverSheetDialog::OnEdited()
 
 void CCoverSheetDialog::RefreshControls()
 {
-    ListOptions(media_, Feature::MediaType);
-    ListOptions(source_, Feature::PaperSource);
+    ListOptions(media_, Feature::MediaType, dm_.dmMediaType);
+    ListOptions(source_, Feature::PaperSource, dm_.dmDefaultSource);
     RefreshCover(front_);
     RefreshCover(back_);
     ShowBoundValues();
@@ -110,14 +110,14 @@ void CCoverSheetDialog::RefreshCover(const Cover& cover) const
                 used);
     EnableItems({side.media.labelId, side.media.listId}, used && dm_.*side.printing.field != 0);
 
-    ListOptions(cover.printing, side.printing.feature);
-    ListOptions(cover.source, side.source.feature);
-    ListOptions(cover.media, side.media.feature);
+    ListOptions(cover.printing, side.printing.feature, dm_.*side.printing.field);
+    ListOptions(cover.source, side.source.feature, dm_.*side.source.field);
+    ListOptions(cover.media, side.media.feature, dm_.*side.media.field);
 }
 
-void CCoverSheetDialog::ListOptions(const ui::ComboBox& list, Feature feature) const
+void CCoverSheetDialog::ListOptions(const ui::ComboBox& list, Feature feature, AnyValue value) const
 {
-    FillComboFromOptionList(list, context_.pOptionModel->GetOptionNodes(feature));
+    UpdateCombo(list, AllowedItems(context_.pOptionModel->GetOptionNodes(feature)), value);
 }
 
 void CCoverSheetDialog::OnOK()

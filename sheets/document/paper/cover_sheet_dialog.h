@@ -30,7 +30,7 @@ private:
     void OnOK() override;
     void SetUpCover(Cover& cover, bool mediaOffered);
     void RefreshCover(const Cover& cover) const;
-    void ListOptions(const ui::ComboBox& list, Feature feature) const;
+    void ListOptions(const ui::ComboBox& list, Feature feature, AnyValue value) const;
 
     static const CoverSide kFront;
     static const CoverSide kBack;

@@ -24,6 +24,7 @@ constexpr COMBO_ITEM kOrientations[] = {{IDS_PORTRAIT, Packed(DMORIENT_PORTRAIT,
                                         {IDS_LANDSCAPE, Packed(DMORIENT_LANDSCAPE, kOff)},
                                         {IDS_PORTRAIT_ROTATED, Packed(DMORIENT_PORTRAIT, kOn)},
                                         {IDS_LANDSCAPE_ROTATED, Packed(DMORIENT_LANDSCAPE, kOn)}};
+constexpr size_t kUprightOrientations = 2;
 
 constexpr std::initializer_list<int> kMarginControls = {IDC_MARGIN_LABEL, IDC_MARGIN, IDC_MARGIN_SPIN,
                                                         IDC_MARGIN_RANGE};
@@ -141,24 +142,25 @@ void CPaperLayoutPage::RefreshPaper()
     if (context_.pOptionModel->IsConstrained(Feature::PaperSize)) FillPaperSizeCombo();
     paper_.SelectData(dm_.dmPaperSize);
     FillOutputPaperCombo(outputPaper_, context_, dm_, context_.pAvailability.get());
-    outputPaper_.SelectData(dm_.pdOutputPaperSize);
-    FillComboFromOptionList(media_, context_.optionLists.media);
-    FillComboFromOptionList(source_, context_.optionLists.sources);
+    if (!outputPaper_.SelectData(dm_.pdOutputPaperSize)) outputPaper_.Select(std::nullopt);
+    UpdateCombo(source_, AllowedItems(context_.optionLists.sources), dm_.dmDefaultSource);
+    UpdateCombo(media_, AllowedItems(context_.optionLists.media), dm_.dmMediaType);
+    EnableItems({IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TYPE}, media_.Count() > 0);
 
     const bool canRotate = Has(dm_.pdCapsA, CapsA::Rotate180) && IsAllowed(Feature::Rotate180, kOn);
-    FillComboFromIdTable(orientation_, kOrientations,
-                         [&](const COMBO_ITEM& item) { return LOWORD(item.data.number) == kOn && !canRotate; });
-    orientation_.SelectData(Packed(dm_.dmOrientation, dm_.pdFeature7));
+    UpdateCombo(orientation_, std::span(kOrientations).first(canRotate ? std::size(kOrientations) : kUprightOrientations),
+                Packed(dm_.dmOrientation, dm_.pdFeature7));
 }
 
 void CPaperLayoutPage::FillPaperSizeCombo() const
 {
-    paper_.Clear();
+    std::vector<ui::ItemList::Entry> entries;
     for (const OPTION_NODE& paper : context_.optionLists.papers) {
         if (paper.forbidden) continue;
         if (const std::wstring text = GetPaperListText(context_, paper.value); !text.empty())
-            paper_.Add(text, paper.value);
+            entries.push_back({text, paper.value});
     }
+    paper_.Replace(entries);
 }
 
 void CPaperLayoutPage::EditUserPapers()

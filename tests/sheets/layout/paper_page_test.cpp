@@ -1,4 +1,5 @@
 #include "sheets/core/options/option_ids.h"
+#include "sheets/document/paper/paper_choice.h"
 #include "sheets/document/paper/sheet_growth.h"
 #include "tests/sheets/layout/fixtures.h"
 
@@ -48,6 +49,38 @@ TEST_CASE("an output paper turns fitting on and off, and a new paper size starts
     CHECK(sheet.IsModified());
     CHECK(page.SelectedValue(IDC_PAPER_SIZE) == printer.Defaults().dmPaperSize);
     CHECK(page.SelectedText(IDC_ORIENTATION) == L"Portrait");
+}
+
+TEST_CASE("the settings follow a user paper that is edited or deleted, and a standard paper stays")
+{
+    const SettingsPrinter printer;
+    sheets::SaveUserPapers(printer, {sheets::MetricPaper("Card", 1000, 1480)});
+    const DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header, .hPrinter = printer.Handle()};
+    const auto context = sheets::BuildSheetContext({.pHeader = &header, .dwSheetKind = SheetKind::Document});
+    REQUIRE(context);
+
+    DRIVER_DEVMODE onCard = context->dmWorking;
+    DRIVER_DEVMODE fitted = context->dmWorking;
+    sheets::ChoosePaper(*context, onCard, kFirstUserPaper);
+    sheets::ChoosePaper(*context, fitted, DMPAPER_A5);
+    sheets::SetOutputPaper(*context, fitted, kFirstUserPaper);
+    fitted.pdLayoutMode = LayoutMode::FitToPaper;
+    const auto follow = [&] {
+        sheets::FollowUserPapers(*context, onCard);
+        sheets::FollowUserPapers(*context, fitted);
+    };
+
+    context->pUserPapers->GetAt(0)->lengthMm = 1500;
+    follow();
+    CHECK(onCard.dmPaperLength == 1500);
+    CHECK(fitted.pdOutputPaperLength == 1500);
+
+    context->pUserPapers->RemoveAt(0);
+    follow();
+    CHECK(onCard.dmPaperSize == context->dmDefaults.dmPaperSize);
+    CHECK(fitted.dmPaperSize == DMPAPER_A5);
+    CHECK(fitted.pdOutputPaperSize == 0);
+    CHECK(fitted.pdLayoutMode == LayoutMode::None);
 }
 
 TEST_CASE("a paper that cannot be fed is fitted to one that can, and margins may be entries of the 2-sided list")
