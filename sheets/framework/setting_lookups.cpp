@@ -130,7 +130,8 @@ void FillOutputPaperCombo(const ui::ItemList& list, const SHEET_CONTEXT& context
     const bool duplexMode2 = !availability || availability->IsDuplexMode2Available();
 
     std::vector<ui::ItemList::Entry> entries;
-    if (addSame && !PaperExceedsMaximum(binding, dm.dmPaperSize)) entries.push_back({LoadText(IDS_SAME_AS_PAPER_SIZE), 0});
+    if (addSame && !PaperExceedsMaximum(binding, dm.dmPaperSize))
+        entries.push_back({LoadText(IDS_SAME_AS_PAPER_SIZE), 0});
     // A paper that is forbidden for the document may still serve as the sheet.
     for (const OPTION_NODE& paper : context.optionLists.papers) {
         if (!IsOutputPaperAllowed(binding, context.pUserPapers.get(), dm, paper.value, duplexMode1, duplexMode2) ||

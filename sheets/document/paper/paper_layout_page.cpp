@@ -148,7 +148,8 @@ void CPaperLayoutPage::RefreshPaper()
     EnableItems({IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TYPE}, media_.Count() > 0);
 
     const bool canRotate = Has(dm_.pdCapsA, CapsA::Rotate180) && IsAllowed(Feature::Rotate180, kOn);
-    UpdateCombo(orientation_, std::span(kOrientations).first(canRotate ? std::size(kOrientations) : kUprightOrientations),
+    UpdateCombo(orientation_,
+                std::span(kOrientations).first(canRotate ? std::size(kOrientations) : kUprightOrientations),
                 Packed(dm_.dmOrientation, dm_.pdFeature7));
 }
 

@@ -1,7 +1,7 @@
 #include "sheets/core/options/option_ids.h"
 #include "sheets/document/paper/paper_choice.h"
 #include "sheets/document/paper/sheet_growth.h"
-#include "tests/sheets/layout/fixtures.h"
+#include "tests/sheets/document/layouts/fixtures.h"
 
 using namespace kt;
 using namespace kt::test;

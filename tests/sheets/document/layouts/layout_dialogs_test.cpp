@@ -1,5 +1,5 @@
 #include "sheets/core/options/option_ids.h"
-#include "tests/sheets/layout/fixtures.h"
+#include "tests/sheets/document/layouts/fixtures.h"
 #include "tests/support/printing.h"
 
 using namespace kt;

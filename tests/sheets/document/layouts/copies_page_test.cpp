@@ -1,6 +1,6 @@
 #include "common/finishing_codes.h"
 #include "tests/doubles/script.h"
-#include "tests/sheets/layout/fixtures.h"
+#include "tests/sheets/document/layouts/fixtures.h"
 
 using namespace kt;
 using namespace kt::test;
