@@ -86,6 +86,7 @@ public:
         case EMR_STRETCHDIBITS: return PlayStretchDibits();
         case EMR_SETDIBITSTODEVICE: return PlaySetDibits();
         case EMR_GRADIENTFILL: return PlayGradient();
+        case EMR_SETMITERLIMIT: return PlayMiterLimit();
         case EMR_CREATEMONOBRUSH:
         case EMR_CREATEDIBPATTERNBRUSHPT: return CreatePatternBrush();
         case EMR_SETPIXELV:
@@ -178,6 +179,13 @@ private:
         case EMR_EXTCREATEFONTINDIRECTW: Object(); break;
         }
         LetGdiPlay();
+    }
+
+    /// Windows records the limit as a whole number. Wine records a float, and takes either for one.
+    void PlayMiterLimit() const
+    {
+        const float limit = Read<EMRSETMITERLIMIT>().eMiterLimit;
+        SetMiterLimit(canvas_.Dc(), std::isnormal(limit) ? limit : float(std::bit_cast<DWORD>(limit)), nullptr);
     }
 
     /// Text of the compatible mode follows a world transform, but not a mapping mode. GDI has merged the two by now.

@@ -133,7 +133,8 @@ void SetWatermark(DRIVER_DEVMODE& settings, std::string_view value)
                                       .lfFaceName = "Arial"},
                              .points = 120,
                              .colour = RGB(192, 192, 192),
-                             .layer = Layer::Behind};
+                             .flags = WatermarkStyle::SeeThrough,
+                             .layer = Layer::InFront};
     const std::string text = ToAnsi(ToWide(value, CP_UTF8));
     if (text.empty() || !SetField(mark.text, text))
         throw Error("the value must be a text of at most " + std::to_string(sizeof mark.text - 1) + " characters");
