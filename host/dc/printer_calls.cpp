@@ -170,6 +170,12 @@ constexpr auto kBlit = [](PrinterDc& dc, auto real, auto... arguments) {
     return played ? result : 0;
 };
 
+/// Wine does not halftone into a bitmap of one bit. A picture therefore stays in colour until it is blitted to the
+/// page.
+constexpr auto kCompatibleBitmap = [](PrinterDc&, auto, int width, int height) {
+    return DibSection({width, height}, BMF_24BPP).handle.release();
+};
+
 void RedirectDocumentCalls()
 {
     RedirectForGood("CreateDCW", HostedCreateDcW);
@@ -204,6 +210,7 @@ void RedirectDrawingCalls()
     Route<Ellipse, kShape<Ink::Both>>("Ellipse");
     Route<TextOutW, kTextOut>("TextOutW");
     Route<TextOutA, kTextOut>("TextOutA");
+    Route<CreateCompatibleBitmap, kCompatibleBitmap>("CreateCompatibleBitmap");
     Route<PatBlt, kBlit>("PatBlt");
     Route<BitBlt, kBlit>("BitBlt");
     Route<StretchBlt, kBlit>("StretchBlt");

@@ -71,14 +71,19 @@ TEST_CASE("a watermark leaves the page where it would be without one")
     CHECK(marked.CountBlack(body) > 10000);
 }
 
-TEST_CASE("a landscape page among upright ones is turned in its cell, text and all")
+TEST_CASE("a landscape page among upright ones is turned in its cell, with its text and the greys of its picture")
 {
-    const host::DrawFunction page = [](HDC dc) { WriteText(dc, {300, 400}, 150, L"Quarterly report"); };
-    const DRIVER_DEVMODE settings = QuickSettings(SamplePrinter(), {L"number-up=4"});
+    const host::DrawFunction page = [](HDC dc) {
+        const BITMAPINFO onePixel = {{sizeof(BITMAPINFOHEADER), 1, 1, 1, 24}};
+        const COLORREF lightGrey = RGB(180, 180, 180);
+        StretchDIBits(dc, 300, 500, 600, 600, 0, 0, 1, 1, &lightGrey, &onePixel, DIB_RGB_COLORS, SRCCOPY);
+        WriteText(dc, {300, 400}, 150, L"Quarterly report");
+    };
+    const DRIVER_DEVMODE settings = QuickSettings(SamplePrinter(), {L"render=6", L"number-up=4"});
     host::PrinterDc dc(SamplePrinter().Name(), &settings);
     dc.BeginDocument(L"Mixed");
     for (const wchar_t* orientation : {L"landscape=false", L"landscape"}) {
-        dc.Reset(QuickSettings(SamplePrinter(), {L"number-up=4", orientation}));
+        dc.Reset(QuickSettings(SamplePrinter(), {L"render=6", L"number-up=4", orientation}));
         dc.BeginPage();
         dc.Draw(page);
         dc.FinishPage();
@@ -89,8 +94,9 @@ TEST_CASE("a landscape page among upright ones is turned in its cell, text and a
     const RECT upright = side.InkBounds({0, 0, side.width / 2, side.height});
     const RECT turned = side.InkBounds({side.width / 2, 0, side.width, side.height});
     CHECK(upright.right - upright.left > 400);
+    CHECK(side.CountBlack(turned) == doctest::Approx(side.CountBlack(upright)).epsilon(0.1));
     CheckAbout({0, 0, turned.bottom - turned.top, turned.right - turned.left},
-                  {0, 0, upright.right - upright.left, upright.bottom - upright.top});
+               {0, 0, upright.right - upright.left, upright.bottom - upright.top});
 }
 
 TEST_CASE("an overlay is made without printing, and then lies on the pages that are chosen")

@@ -57,14 +57,12 @@ TEST_CASE("images and pattern brushes of every depth play as they were drawn")
     for (ULONG format = BMF_1BPP; format <= BMF_32BPP; ++format) {
         CAPTURE(format);
         const auto picture = MakeBitmap({45, 30}, format, [](LONG x, LONG y) { return Noise(x, y) & kWhite; });
-        // Wine plays a one-bit pattern upside down, so that one is symmetric.
-        const auto tile = MakeBitmap({8, 8}, format, [=](LONG x, LONG y) {
-            return Noise(x, format == BMF_1BPP ? std::min(y, 7 - y) : y);
-        });
+        // Wine plays a one-bit pattern upside down and with rows of 16 bits. Neither shows in this one.
+        const auto tile = MakeBitmap(
+            {32, 8}, format, [=](LONG x, LONG y) { return Noise(x, format == BMF_1BPP ? std::min(y, 7 - y) : y); });
         CHECK(Disagreement(dc, [&](Surface& page) {
                   Clip stairs(kStairs), window({{60, 8, 70, 18}});
-                  BitBlt(page, {0, 0, 96, 64}, kPatternCopy,
-                         {.paint = Paint{.pattern = tile}, .clip = &stairs});
+                  BitBlt(page, {0, 0, 96, 64}, kPatternCopy, {.paint = Paint{.pattern = tile}, .clip = &stairs});
                   BitBlt(page, {2, 2, 39, 20}, kSourceCopy, {picture.get(), {3, 1}});
                   BitBlt(page, {50, 0, 90, 25}, kSourceCopy, {picture.get(), {1, 2}, {}, &window});
                   BitBlt(page, {10, 28, 55, 58}, 0x6666, {picture.get(), {}, {}, &stairs});
@@ -141,10 +139,12 @@ TEST_CASE("a transparent blit names its key by colour")
 
 TEST_CASE("a wide pen does not spill over a clip that its path stays inside")
 {
-    const auto paper = RecordingDc().Record([](Surface& page) {
-        Clip clip({{0, 20, 96, 30}});
-        Stroke(page, Polyline({{10, 25}, {80, 25}}), kBlack, {.width = 30}, &clip);
-    }).Play(kCorner);
+    const auto paper = RecordingDc()
+                           .Record([](Surface& page) {
+                               Clip clip({{0, 20, 96, 30}});
+                               Stroke(page, Polyline({{10, 25}, {80, 25}}), kBlack, {.width = 30}, &clip);
+                           })
+                           .Play(kCorner);
     CHECK(CountInk(paper->Pixels(), {40, 0, 41, 64}) == 11);
 }
 
@@ -165,7 +165,8 @@ TEST_CASE("pens and hatches are recorded as GDI's own, and their ids are used ag
     const PageFile page = RecordingDc().Record([](Surface& page) {
         Stroke(page, Polyline({{0, 0}, {500, 0}}), kRed, {.dashes = {3, 1}});
         Stroke(page, Box({9, 9, 50, 50}), kRed, {.width = 4, .join = JOIN_MITER, .miterLimit = 3.5});
-        BitBlt(page, {0, 0, 50, 50}, kPatternCopy, {.paint = Paint{.color = kBlue, .hatch = HS_CROSS, .background = kRed}});
+        BitBlt(page, {0, 0, 50, 50}, kPatternCopy,
+               {.paint = Paint{.color = kBlue, .hatch = HS_CROSS, .background = kRed}});
     });
     const std::vector<EmfRecord> pens = page.Records(EMR_EXTCREATEPEN);
     REQUIRE(pens.size() == 2);

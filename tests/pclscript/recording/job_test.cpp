@@ -83,8 +83,8 @@ TEST_CASE("an empty page is a header and an end")
     const auto header = page.Records()[0].As<ENHMETAHEADER>();
     CHECK(page.bytes.size() == 144);
     CHECK(std::vector<LONG>{LONG(header.nBytes), LONG(header.nRecords), header.nHandles, header.szlDevice.cx,
-                            header.szlDevice.cy, header.rclFrame.right, header.szlMillimeters.cx} ==
-          std::vector<LONG>{144, 2, 1, 4800, 6300, 20300, 203});
+                            header.szlDevice.cy, header.rclFrame.right,
+                            header.szlMillimeters.cx} == std::vector<LONG>{144, 2, 1, 4800, 6300, 20300, 203});
     CHECK(AsText(std::span(page.bytes).subspan(108, 16)) == "WRN_EMF Ver 1.00");
 }
 
@@ -101,9 +101,18 @@ TEST_CASE("a job that is given up is discarded without a word")
 {
     RecordingDc dc;
     REQUIRE((dc.StartDoc() && dc.Page()));
-    SUBCASE("with a page still open") { CHECK((dc.StartPage() && dc.EndDoc())); }
-    SUBCASE("by the escape") { CHECK((dc.Escape(Raw(DriverEscape::AbortJob)) && dc.EndDoc())); }
-    SUBCASE("by AbortDoc") { CHECK(dc.Device().Call<decltype(DrvEndDoc)>(INDEX_DrvEndDoc, dc.Surface(), ED_ABORTDOC)); }
+    SUBCASE("with a page still open")
+    {
+        CHECK((dc.StartPage() && dc.EndDoc()));
+    }
+    SUBCASE("by the escape")
+    {
+        CHECK((dc.Escape(Raw(DriverEscape::AbortJob)) && dc.EndDoc()));
+    }
+    SUBCASE("by AbortDoc")
+    {
+        CHECK(dc.Device().Call<decltype(DrvEndDoc)>(INDEX_DrvEndDoc, dc.Surface(), ED_ABORTDOC));
+    }
     CHECK(dc.requests.empty());
     CHECK(dc.Messages().empty());
     CHECK(dc.Leftovers().empty());
@@ -250,10 +259,14 @@ TEST_CASE("the scale of a recorded page is that of its layout")
     CHECK(scale(Nup, [](auto& dm) { dm.pdNupPages = 2; }) == 61);
     CHECK(scale(Nup, [](auto& dm) { dm.pdNupPages = 4; }) == 46);
     CHECK(scale(Nup, [](auto& dm) { dm.pdNupPages = 5; }) == 100);
-    CHECK(scale(Nup, [](auto& dm) { dm.pdNupPages = 4; }, kLetter, DMORIENT_LANDSCAPE) == 46);
-    CHECK(scale(Nup, [](auto& dm) { dm.pdNupPages = 4, dm.pdNupOption286 = PageTurn::None; }, kLetter, DMORIENT_LANDSCAPE) == 34);
+    CHECK(scale(
+              Nup, [](auto& dm) { dm.pdNupPages = 4; }, kLetter, DMORIENT_LANDSCAPE) == 46);
+    CHECK(scale(
+              Nup, [](auto& dm) { dm.pdNupPages = 4, dm.pdNupOption286 = PageTurn::None; }, kLetter,
+              DMORIENT_LANDSCAPE) == 34);
     CHECK(scale(Booklet, [](auto& dm) { dm.pdBookletGutter = 150, dm.pdLayoutResolution = 300; }) == 55);
-    CHECK(scale(FitToPaper, [](auto&) {}, kA4) == 93);
+    CHECK(scale(
+              FitToPaper, [](auto&) {}, kA4) == 93);
     CHECK(scale(FitToPaper, [](auto&) {}, {}) == 100);
     CHECK(scale(Poster, [](auto& dm) { dm.pdPosterColumns = dm.pdPosterRows = 2; }) == 200);
     CHECK(scale(Poster, [](auto& dm) { dm.pdPosterColumns = 2, dm.pdPosterRows = 1; }) == 130);
