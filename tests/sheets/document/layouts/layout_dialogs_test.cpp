@@ -32,6 +32,7 @@ TEST_CASE("the N-up dialog offers the orders that suit the number of pages, and 
         Inspect(dialog, L"nup_4");
         dialog.Ok();
     });
+    page.Screenshot(L"properties");
     const DRIVER_DEVMODE dm = sheet.Ok();
     CHECK(dm.pdLayoutMode == LayoutMode::Nup);
     CHECK(dm.pdNupPages == 4);
