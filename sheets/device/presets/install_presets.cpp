@@ -1,0 +1,44 @@
+#include "sheets/device/presets/install_presets.h"
+
+#include "common/files.h"
+#include "common/library.h"
+#include "common/model_query.h"
+#include "common/spooler.h"
+#include "sheets/core/revision/revise.h"
+#include "sheets/device/presets/preset_store.h"
+
+namespace kt::sheets {
+namespace {
+
+CPresetStore InstalledStore(const MODEL_BINDING& binding, ModelFile file)
+{
+    return {binding, JoinPath(FolderOf(ModulePath(binding.module)), QueryFileName(binding, file))};
+}
+
+void MakePrinterDefault(HANDLE printer, const MODEL_BINDING& binding, CPresetStore& store, std::string_view name)
+{
+    const auto stored = GetPrinterInfo<PRINTER_INFO_8W>(printer);
+    PRINTER_INFO_8W info{stored ? stored->pDevMode : nullptr};
+    DRIVER_DEVMODE defaults = BlankDevmode();
+    if (!info.pDevMode && BuildDefaultDevmode(printer, binding.data, defaults)) info.pDevMode = &defaults;
+
+    DRIVER_DEVMODE* settings = AsOwnDevmode(info.pDevMode);
+    if (settings && store.ApplyPreset(*settings, name)) SetPrinterInfo(printer, info);
+}
+
+} // namespace
+
+void ApplyPresetFilesAtInstall(HANDLE printer, const MODEL_BINDING& binding)
+{
+    if (!binding.module) return;
+    CPresetStore target = InstalledStore(binding, ModelFile::Presets);
+    CPresetStore shipped = InstalledStore(binding, ModelFile::InstallerPresets);
+    target.MigratePresetFile();
+
+    const std::vector<PRESET_ENTRY> entries = shipped.GetPresetList();
+    for (const PRESET_ENTRY& entry : entries)
+        target.CopyPresetFrom(shipped, entry.name, std::nullopt, PresetPlace::First);
+    if (!entries.empty()) MakePrinterDefault(printer, binding, shipped, entries.front().name);
+}
+
+} // namespace kt::sheets
