@@ -168,7 +168,8 @@ struct PRIVATE_DEVMODE {
     uint16_t pdOption842;
     uint16_t pdPortOption; ///< Check the printer before printing.
     uint16_t pdOption846;  ///< The switch of the 2-sided options.
-    uint8_t pdReserved848[8];
+    uint16_t pdOption848;
+    uint8_t pdReserved850[6];
 
     // Whose job settings these are
     char pdUserName[32];

@@ -1,6 +1,7 @@
 #include "common/files.h"
 
 #include "common/format.h"
+#include "common/strings.h"
 
 namespace kt {
 namespace {
@@ -48,6 +49,26 @@ bool FolderExists(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsSameFile(const std::wstring& first, const std::wstring& second)
+{
+    // Both stay open, since some file systems number only the files that are.
+    const KernelHandle firstFile = OpenForReading(first);
+    const KernelHandle secondFile = OpenForReading(second);
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    if (!GetFileInformationByHandle(firstFile.get(), &a) || !GetFileInformationByHandle(secondFile.get(), &b))
+        return EqualsIgnoringCase(first, second);
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
+void MakeWritable(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 bool CreateFolders(const std::wstring& path)

@@ -19,6 +19,12 @@ std::wstring FileNameOf(std::wstring_view path);
 bool FileExists(const std::wstring& path);
 bool FolderExists(const std::wstring& path);
 
+/// Sees through short names, links and mapped drives. Files that cannot be opened are told by their paths.
+bool IsSameFile(const std::wstring& first, const std::wstring& second);
+
+/// Clears the read-only attribute of a file that has it.
+void MakeWritable(const std::wstring& path);
+
 /// Makes a folder and those above it. True when it exists afterwards.
 bool CreateFolders(const std::wstring& path);
 

@@ -76,4 +76,12 @@ std::string ReplacePlaceholder(std::string_view pattern, std::string_view text)
     return result;
 }
 
+std::wstring SystemErrorText(DWORD error)
+{
+    wchar_t text[512] = {};
+    FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK, nullptr,
+                   error, 0, text, std::size(text), nullptr);
+    return text;
+}
+
 } // namespace kt

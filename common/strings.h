@@ -48,4 +48,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// `pattern` with its first "%s" replaced. Nothing else in it has a meaning.
 std::string ReplacePlaceholder(std::string_view pattern, std::string_view text);
 
+/// What Windows calls an error, on one line; empty when it has no text for it.
+std::wstring SystemErrorText(DWORD error);
+
 } // namespace kt

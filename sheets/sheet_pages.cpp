@@ -1,5 +1,6 @@
 // The pages of the two property sheets, and the export that adds them.
 #include "common/guard.h"
+#include "sheets/device/presets/preset_page.h"
 #include "sheets/document/copies/copies_page.h"
 #include "sheets/document/paper/paper_layout_page.h"
 #include "sheets/framework/sheet_entry.h"
@@ -13,6 +14,7 @@ std::vector<PageEntry> DocumentPages()
     return {
         PageOf<CPaperLayoutPage>(),
         PageOf<CCopiesDuplexPage>(),
+        PageOf<CPresetPage>(),
     };
 }
 

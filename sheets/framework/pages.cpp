@@ -1,5 +1,6 @@
 #include "sheets/framework/pages.h"
 
+#include "common/files.h"
 #include "common/guard.h"
 #include "common/library.h"
 #include "common/model_query.h"
@@ -20,13 +21,6 @@ struct URL_JUMP_REQUEST {
     char dataFile[MAX_PATH] = {};
 };
 static_assert(sizeof(URL_JUMP_REQUEST) == 268);
-
-void MakeWritable(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
 
 } // namespace
 

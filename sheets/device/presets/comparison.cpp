@@ -166,12 +166,12 @@ void Comparison::CompareQuality()
     if (Offers(CapsB::QualitySlider2) && options_.IsValueAllowed(Feature::QualitySlider2, kOn))
         Compare(Difference::QualitySlider2, &Dm::pdQualitySlider2);
     if (Offers(CapsB::QualitySlider1)) Compare(Difference::QualitySlider1, &Dm::pdQualitySlider1);
-    if (Offers(CapsB::Thinning)) Compare(Difference::Thinning, &Dm::pdFeature35);
+    if (Offers(CapsB::Thinning)) Compare(Difference::TonerSaving, &Dm::pdFeature35);
     Compare(Difference::FinePatterns, &Dm::pdOption376);
     if (Offers(CapsB::BlackText) && options_.IsValueAllowed(Feature::BlackText, kOff) &&
         options_.IsValueAllowed(Feature::BlackText, kOn))
         Compare(Difference::BlackText, &Dm::pdFeature41);
-    if (Has(first_.pdCapsA, CapsA::Option370)) Compare(Difference::TonerSaving, &Dm::pdOption370);
+    if (Has(first_.pdCapsA, CapsA::Option370)) Compare(Difference::Smoothing, &Dm::pdOption370);
 }
 
 void Comparison::CompareSidesAndFinishing()
@@ -211,7 +211,7 @@ void Comparison::CompareJobSettings()
         if (Has(first_.pdJobInfoFlags, JobInfoFlags::JobNameInUse)) Compare(Difference::JobName, &Dm::pdJobName);
     }
     if (Has(first_.pdDeptFlags, DeptFlags::InUse)) {
-        if (FlagDiffers(&Dm::pdDeptFlags, DeptFlags::Counter)) found_.push_back(Difference::DeptCounter);
+        if (FlagDiffers(&Dm::pdDeptFlags, DeptFlags::Counter)) found_.push_back(Difference::DeptPrompt);
         Compare(Difference::DeptCode, &Dm::pdDeptCode);
     }
 }
