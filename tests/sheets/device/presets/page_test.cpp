@@ -1,3 +1,4 @@
+#include "common/resources/copies.h"
 #include "common/resources/framework.h"
 #include "common/resources/presets.h"
 #include "common/user_folder.h"
@@ -85,12 +86,15 @@ TEST_CASE_FIXTURE(PresetUser, "saved settings come back in another sheet, on tha
     const DialogDriver page = sheet.Page(IDD_PRESETS);
     page.ChooseText(IDC_PRESET_LIST, L"Handout");
     CHECK(std::ranges::count(page.Texts(IDC_PRESET_SUMMARY), L"Copies\t:3") == 1);
-    const DRIVER_DEVMODE result = sheet.Ok();
+    const DRIVER_DEVMODE result = sheet.Apply();
     CHECK(result.dmPaperSize == DMPAPER_LETTER);
     CHECK(result.pdLayoutMode == LayoutMode::Nup);
     CHECK(result.pdNupPages == 4);
     CHECK(result.dmCopies == 3);
     CHECK(FieldText(result.pdPresetName) == "Handout");
+
+    sheet.Page(IDD_COPIES_DUPLEX).Click(IDC_REVERSE_ORDER);
+    CHECK(sheet.Page(IDD_PRESETS).SelectedText(IDC_PRESET_LIST) == L"Current settings");
     CHECK(Messages() == Texts{});
 }
 
