@@ -58,7 +58,8 @@ JobFields UserFields(const MODEL_BINDING& binding, const JOB_TYPE_INFO& types, J
 /// For a user who has stored nothing: the printer's settings where the model uses the registry, else none.
 void TakeFallbackSettings(HANDLE printer, PRIVATE_DEVMODE& settings, JobFields fields)
 {
-    const auto shared = Has(fields, JobFields::InRegistry) ? LoadPrinterDevmode(printer) : std::nullopt;
+    const auto stored = Has(fields, JobFields::InRegistry) ? LoadPrinterDevmode(printer) : std::nullopt;
+    const DRIVER_DEVMODE* shared = stored ? AsOwnDevmode(&*stored) : nullptr;
     if (shared)
         CopyJobFields(*shared, settings, fields);
     else

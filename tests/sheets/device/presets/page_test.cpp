@@ -219,7 +219,7 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
         {"zoom", [](auto& dm) { dm.pdLayoutMode = LayoutMode::Zoom, dm.pdZoomPercent = 80, dm.pdZoomAnchor = 4; },
          {L"Zoom\t:80% (Center)"}},
         {"sides", [](auto& dm) { dm.dmDuplex = DMDUP_VERTICAL; },
-         {L"2-sided\t:Flip on long edge", L"2-sided method\t:Automatic"}},
+         {L"2-sided\t:Flip on long edge (margin 0.0 in)", L"2-sided method\t:Automatic"}},
         {"cover", [](auto& dm) { dm.pdCoverFlags = CoverFlags::Cover2, dm.pdCover2Source = DMBIN_MANUAL; },
          {L"Back cover\t:Blank", L"Back cover source\t:Bypass tray"}},
         {"fonts", [](auto& dm) { dm.pdTrueTypeFlags = TrueTypeFlags::GlyphImages | TrueTypeFlags::NoResidentFonts; },
