@@ -88,8 +88,8 @@ void PresetTransfer::ImportPreset(CPresetStore& source, const PRESET_ENTRY& entr
 
 void PresetTransfer::Import()
 {
-    auto source = AskForFile({GetOpenFileNameW, OFN_FILEMUSTEXIST, IDS_PRESET_IMPORT_CAPTION, IDS_PRESET_IMPORT_OWN_FILE},
-                             kAnyName);
+    auto source = AskForFile(
+        {GetOpenFileNameW, OFN_FILEMUSTEXIST, IDS_PRESET_IMPORT_CAPTION, IDS_PRESET_IMPORT_OWN_FILE}, kAnyName);
     if (!source) return;
     const std::vector<PRESET_ENTRY> entries = source->GetPresetList();
     const PresetFailure listing = source->Failure();

@@ -49,7 +49,8 @@ constexpr ValueName kResolutions[] = {
     {1, IDS_SUMMARY_300_DPI}, {2, IDS_SUMMARY_600_DPI}, {3, IDS_SUMMARY_1200_DPI}, {4, IDS_SUMMARY_BEST_RESOLUTION}};
 constexpr ValueName kNupPages[] = {{1, IDS_NONE},  {2, IDS_NUP_2}, {4, IDS_NUP_4},  {6, IDS_NUP_6},
                                    {8, IDS_NUP_8}, {9, IDS_NUP_9}, {16, IDS_NUP_16}};
-constexpr ValueName kBindings[] = {{BookletBinding::Left, IDS_BINDING_LEFT}, {BookletBinding::Right, IDS_BINDING_RIGHT}};
+constexpr ValueName kBindings[] = {{BookletBinding::Left, IDS_BINDING_LEFT},
+                                   {BookletBinding::Right, IDS_BINDING_RIGHT}};
 constexpr ValueName kTiles[] = {{Packed(1, 2), IDS_TILES_1X2},
                                 {Packed(2, 1), IDS_TILES_2X1},
                                 {Packed(2, 2), IDS_TILES_2X2},
@@ -57,9 +58,8 @@ constexpr ValueName kTiles[] = {{Packed(1, 2), IDS_TILES_1X2},
                                 {Packed(4, 4), IDS_TILES_4X4}};
 constexpr ValueName kOutputOrders[] = {{0, IDS_COPIES_STACKED}, {1, IDS_COPIES_STACKED}, {2, IDS_COPIES_ROTATED},
                                        {3, IDS_COPIES_ROTATED}, {4, IDS_COPIES_OFFSET},  {5, IDS_COPIES_OFFSET}};
-constexpr ValueName kColorModes[] = {{ColorMode::Monochrome, IDS_MONOCHROME},
-                                     {ColorMode::Color, IDS_COLOR},
-                                     {ColorMode::Automatic, IDS_AUTO_COLOR}};
+constexpr ValueName kColorModes[] = {
+    {ColorMode::Monochrome, IDS_MONOCHROME}, {ColorMode::Color, IDS_COLOR}, {ColorMode::Automatic, IDS_AUTO_COLOR}};
 constexpr ValueName kColorMatchings[] = {{ColorMatching::Driver, IDS_MATCHING_DRIVER},
                                          {1, IDS_SUMMARY_MATCHING_1},
                                          {2, IDS_SUMMARY_MATCHING_2},
@@ -193,7 +193,10 @@ private:
     void Add(UINT labelId, const std::wstring& value);
     void Add(UINT labelId, UINT valueId) { Add(labelId, Text(valueId)); }
 
-    std::wstring PaperName(int16_t paper) const { return GetPaperName(CurrentRcb(), binding_, context_.pUserPapers.get(), paper); }
+    std::wstring PaperName(int16_t paper) const
+    {
+        return GetPaperName(CurrentRcb(), binding_, context_.pUserPapers.get(), paper);
+    }
     /// A text with a length in dots and its unit behind it.
     std::wstring WithLength(std::wstring_view pattern, UINT textId, int dots) const;
 
@@ -254,7 +257,8 @@ void Summary::AddLayout()
         return Add(IDS_LAYOUT_NUP, Format(L"%s ( %s )", Text(NameId(kNupPages, dm_.pdNupPages)),
                                           Text(GetPageOrderTextId(dm_.dmOrientation, dm_.pdNupPages, dm_.pdNupOrder))));
     case LayoutMode::Booklet:
-        return Add(IDS_LAYOUT_BOOKLET, WithLength(kWithLength, NameId(kBindings, dm_.pdBookletMode), dm_.pdBookletGutter));
+        return Add(IDS_LAYOUT_BOOKLET,
+                   WithLength(kWithLength, NameId(kBindings, dm_.pdBookletMode), dm_.pdBookletGutter));
     case LayoutMode::Poster: {
         const UINT tilesId = NameId(kTiles, Packed(dm_.pdPosterColumns, dm_.pdPosterRows));
         return Add(IDS_LAYOUT_POSTER, WithLength(kWithLength, tilesId, dm_.pdPosterOverlap));
@@ -366,8 +370,10 @@ void Summary::AddSettingLine(Difference setting)
         return Add(IDS_SUMMARY_RASTER_MODE, dm_.pdRasterMode == kOn ? IDS_RASTER_MODE : IDS_VECTOR_MODE);
     case Difference::RenderMode: return Add(IDS_SUMMARY_RENDER_MODE, GetRenderModeNameId(binding_, dm_.pdRenderMode));
     case Difference::Resolution: return AddResolution();
-    case Difference::QualitySlider1: return Add(IDS_SUMMARY_SLIDER_1, Format(L"%d", Slider1Offset(dm_.pdQualitySlider1)));
-    case Difference::QualitySlider2: return Add(IDS_SUMMARY_SLIDER_2, Format(L"%d", Slider2Offset(dm_.pdQualitySlider2)));
+    case Difference::QualitySlider1:
+        return Add(IDS_SUMMARY_SLIDER_1, Format(L"%d", Slider1Offset(dm_.pdQualitySlider1)));
+    case Difference::QualitySlider2:
+        return Add(IDS_SUMMARY_SLIDER_2, Format(L"%d", Slider2Offset(dm_.pdQualitySlider2)));
     case Difference::TrueType: return AddTrueType();
 
     case Difference::Duplex:
@@ -384,8 +390,10 @@ void Summary::AddSettingLine(Difference setting)
         return Add(IDS_SUMMARY_COLLATE_METHOD, dm_.pdHostCollate == kOn ? IDS_COLLATE_IN_HOST : IDS_COLLATE_IN_PRINTER);
     case Difference::Bin:
         return Add(IDS_SUMMARY_BIN, FinishingNameId<FINISHER_BIN_SUMMARY>(binding_, dm_, dm_.pdFinishingCode));
-    case Difference::Staple: return Add(IDS_SUMMARY_STAPLE, FinishingNameId<STAPLE_RECORD>(binding_, dm_, dm_.pdStapleCode));
-    case Difference::Punch: return Add(IDS_SUMMARY_PUNCH, FinishingNameId<PUNCH_RECORD>(binding_, dm_, dm_.pdPunchCode));
+    case Difference::Staple:
+        return Add(IDS_SUMMARY_STAPLE, FinishingNameId<STAPLE_RECORD>(binding_, dm_, dm_.pdStapleCode));
+    case Difference::Punch:
+        return Add(IDS_SUMMARY_PUNCH, FinishingNameId<PUNCH_RECORD>(binding_, dm_, dm_.pdPunchCode));
 
     case Difference::JobType: return AddJobType();
     case Difference::JobInfo:

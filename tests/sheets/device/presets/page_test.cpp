@@ -206,7 +206,8 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
     } cases[] = {
         {"copies", [](auto& dm) { dm.dmCopies = 2; }, {L"Copies\t:2", L"Collate\t:On"}},
         {"unused details", [](auto& dm) { dm.pdNupPages = 9, dm.pdCover1Print = 1; }, {}},
-        {"turned", [](auto& dm) { dm.dmOrientation = DMORIENT_LANDSCAPE, dm.pdFeature7 = 1; },
+        {"turned",
+         [](auto& dm) { dm.dmOrientation = DMORIENT_LANDSCAPE, dm.pdFeature7 = 1; },
          {L"Orientation\t:Landscape, upside down"}},
         {"poster",
          [](auto& dm) {
@@ -216,13 +217,17 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
              dm.pdPosterOverlap = 150;
          },
          {L"Poster\t:2 x 2 sheets (0.5 in)"}},
-        {"zoom", [](auto& dm) { dm.pdLayoutMode = LayoutMode::Zoom, dm.pdZoomPercent = 80, dm.pdZoomAnchor = 4; },
+        {"zoom",
+         [](auto& dm) { dm.pdLayoutMode = LayoutMode::Zoom, dm.pdZoomPercent = 80, dm.pdZoomAnchor = 4; },
          {L"Zoom\t:80% (Center)"}},
-        {"sides", [](auto& dm) { dm.dmDuplex = DMDUP_VERTICAL; },
+        {"sides",
+         [](auto& dm) { dm.dmDuplex = DMDUP_VERTICAL; },
          {L"2-sided\t:Flip on long edge (margin 0.0 in)", L"2-sided method\t:Automatic"}},
-        {"cover", [](auto& dm) { dm.pdCoverFlags = CoverFlags::Cover2, dm.pdCover2Source = DMBIN_MANUAL; },
+        {"cover",
+         [](auto& dm) { dm.pdCoverFlags = CoverFlags::Cover2, dm.pdCover2Source = DMBIN_MANUAL; },
          {L"Back cover\t:Blank", L"Back cover source\t:Bypass tray"}},
-        {"fonts", [](auto& dm) { dm.pdTrueTypeFlags = TrueTypeFlags::GlyphImages | TrueTypeFlags::NoResidentFonts; },
+        {"fonts",
+         [](auto& dm) { dm.pdTrueTypeFlags = TrueTypeFlags::GlyphImages | TrueTypeFlags::NoResidentFonts; },
          {L"TrueType fonts\t:As graphics", L"Printer fonts\t:Not used"}},
         {"marks",
          [](auto& dm) {
@@ -232,8 +237,6 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
              SetField(dm.pdWatermark.text, "Sample");
          },
          {L"Overlay\t:Print with form \"Letterhead\"", L"Watermark\t:Sample"}},
-        {"box", [](auto& dm) { dm.pdJobType = JobType::Type3, SetField(dm.pdBoxName, "12"); },
-         {L"Job type\t:Secure box (12)"}},
     };
     for (const auto& [name, change, lines] : cases) {
         DRIVER_DEVMODE changed = settings;

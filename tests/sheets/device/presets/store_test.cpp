@@ -107,8 +107,14 @@ TEST_CASE("the presets of an older driver are adapted before the file becomes th
 {
     ScratchStore store(Model());
     store.Overwrite(OldFile(200, OsClass::Windows9x));
-    SUBCASE("by migration") { store.MigratePresetFile(); }
-    SUBCASE("by any change") { store.Put("New", WithCopies(1)); }
+    SUBCASE("by migration")
+    {
+        store.MigratePresetFile();
+    }
+    SUBCASE("by any change")
+    {
+        store.Put("New", WithCopies(1));
+    }
     CHECK(ByteReader(store.Contents()).At(72).Read<OsClass>() == kOwnWriterClass);
     CHECK(store.Settings("One").pdNupOption286 == PageTurn::Left);
     CHECK(store.Settings("Two").pdNupOption286 == PageTurn::Left);
