@@ -15,12 +15,18 @@ CPresetStore InstalledStore(const MODEL_BINDING& binding, ModelFile file)
     return {binding, JoinPath(FolderOf(ModulePath(binding.module)), QueryFileName(binding, file))};
 }
 
+/// A spooler that asks for the defaults before the printer can be opened stores a DEVMODE with only its header.
+bool IsUnfilled(const DEVMODEW* dm)
+{
+    return !dm || (dm->dmFields == 0 && !AsOwnDevmode(dm));
+}
+
 void MakePrinterDefault(HANDLE printer, const MODEL_BINDING& binding, CPresetStore& store, std::string_view name)
 {
     const auto stored = GetPrinterInfo<PRINTER_INFO_8W>(printer);
     PRINTER_INFO_8W info{stored ? stored->pDevMode : nullptr};
     DRIVER_DEVMODE defaults = BlankDevmode();
-    if (!info.pDevMode && BuildDefaultDevmode(printer, binding.data, defaults)) info.pDevMode = &defaults;
+    if (IsUnfilled(info.pDevMode) && BuildDefaultDevmode(printer, binding.data, defaults)) info.pDevMode = &defaults;
 
     DRIVER_DEVMODE* settings = AsOwnDevmode(info.pDevMode);
     if (settings && store.ApplyPreset(*settings, name)) SetPrinterInfo(printer, info);
