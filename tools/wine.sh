@@ -1,7 +1,8 @@
 # Wine prefixes and displays, for ./kt and tools/in-wine. The caller sets $root and $build.
 
-export WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe='
-export LC_ALL=C.UTF-8
+export WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+# Printing needs none of these, and every start would wait for them.
+export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=;services.exe='
 
 pristine_prefix=$build/wine/pristine
 
@@ -42,20 +43,11 @@ make_pristine_prefix() (
     mkdir -p "$WINEPREFIX"
     start_display
     trap 'kill $display_pid' EXIT
-    {
-        wine wineboot -i
-        # A crash must end the program, not wait for somebody to close a dialog.
-        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
-        # Printing needs none of Wine's services, and every start would wait for them.
-        wine reg add 'HKCU\Software\Wine\DllOverrides' /v services.exe /d '' /f
-        wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\RunServices' /f
-        # Documents ask for Windows' own fonts. These have the same widths.
-        for pair in 'Arial=Sans' 'Times New Roman=Serif' 'Courier New=Mono'; do
-            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%=*}" /d "Liberation ${pair#*=}" /f
-        done
-        wineserver -k
-        wineserver -w
-    } >"$build/wine/boot.log" 2>&1
+    if ! timeout 240 sh -c 'wine wineboot -i && wine regedit /S "$0" && wineserver -w' "$root/tools/wine.reg" \
+        >"$build/wine/boot.log" 2>&1; then
+        echo "kt: Wine did not start; see $build/wine/boot.log" >&2
+        exit 1
+    fi
     # Wine links the user's folders to the real home, where a test has no business.
     find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
     echo disable >"$WINEPREFIX/.update-timestamp"
