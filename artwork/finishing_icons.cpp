@@ -123,7 +123,7 @@ void DrawStaplesAndHoles(Gallery& gallery)
                 Sheet(canvas, sheet);
             else
                 SheetToFinish(canvas, sheet);
-            Staples(canvas, sheet, stapling, 5, kOrange);
+            Staples(canvas, sheet, stapling, 4, kOrange);
         });
     }
 
@@ -161,9 +161,8 @@ void DrawBins(Gallery& gallery)
 {
     gallery.Icon(IDI_BIN_STANDARD, [](Canvas& canvas) {
         SmallPrinter(canvas);
-        canvas.Fill({12, 9, 15, 3}, kOrange, 1);
-        Arrow(canvas, {{2, 10.5}, {10.5, 10.5}}, 1.4, kSlate);
-    });
+        canvas.Fill({13, 9, 14, 3}, kOrange, 1);
+            });
     gallery.Icon(IDI_BIN_INNER, [](Canvas& canvas) {
         SmallPrinter(canvas);
         canvas.Stroke({{26, 8.8}, {18, 8.5}, {10, 5.5}}, 2.6, kOrange);

@@ -1,6 +1,8 @@
 // Points and boxes, in pixels from the top left corner. Whole numbers lie between pixels.
 #pragma once
 
+#include "common/nup_grid.h"
+
 #include <cmath>
 #include <vector>
 
@@ -17,13 +19,6 @@ struct Point {
 };
 
 using Path = std::vector<Point>;
-
-struct Grid {
-    int columns;
-    int rows;
-
-    constexpr Grid Turned() const { return {rows, columns}; }
-};
 
 struct Box {
     double x;

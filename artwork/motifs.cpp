@@ -178,7 +178,7 @@ Path AlongEdge(Box sheet, Edge edge, int count, double margin)
 
 void Staples(Canvas& canvas, Box sheet, Stapling stapling, double size, Color color)
 {
-    const double weight = size > 8 ? 3 : 2;
+    const double weight = size > 8 ? 3.2 : 2;
     const double margin = size > 8 ? 5.5 : 4;
     const Point across = {size / 2, 0};
     const Point down = {0, size / 2};
@@ -187,6 +187,7 @@ void Staples(Canvas& canvas, Box sheet, Stapling stapling, double size, Color co
             canvas.Stroke({place - half, place + half}, weight, color);
     };
     const Box corners = sheet.Inset(margin + size * 0.3);
+    const Point middle = sheet.Center();
     const bool wide = sheet.width > sheet.height;
 
     switch (stapling) {
@@ -196,9 +197,7 @@ void Staples(Canvas& canvas, Box sheet, Stapling stapling, double size, Color co
     case Stapling::TwoRight: return staple(AlongEdge(sheet, Edge::Right, 2, margin), down);
     case Stapling::TwoTop: return staple(AlongEdge(sheet, Edge::Top, 2, margin), across);
     case Stapling::Saddle:
-        canvas.Stroke(wide ? Path{sheet.At(0.5, 0.06), sheet.At(0.5, 0.94)}
-                           : Path{sheet.At(0.06, 0.5), sheet.At(0.94, 0.5)},
-                      1, kSlate);
+        canvas.Fill(wide ? Box{middle.x, sheet.y, 1, sheet.height} : Box{sheet.x, middle.y, sheet.width, 1}, kSilver);
         return wide ? staple(AlongEdge(sheet, Edge::Left, 2, sheet.width / 2), down)
                     : staple(AlongEdge(sheet, Edge::Top, 2, sheet.height / 2), across);
     }

@@ -40,10 +40,12 @@ void DrawContent(Gallery& gallery, const PreviewPicture& picture, int percent,
                  });
 }
 
-Grid GridOf(int pages, bool turned)
+/// The page in a cell. Six cells are square, so their pages are narrowed to show which way up they are.
+Box PageIn(Box cell, int pages, bool turned)
 {
-    const auto [columns, rows] = NupGridOf(pages);
-    return turned ? Grid{rows, columns} : Grid{columns, rows};
+    const Box page = cell.Inset(pages > 4 ? 3 : 5);
+    if (pages != 6) return page;
+    return turned ? page.Part(0.13, 0, 0.87, 1) : page.Part(0, 0.13, 1, 0.87);
 }
 
 void DrawPages(Gallery& gallery)
@@ -55,14 +57,14 @@ void DrawPages(Gallery& gallery)
 
     for (const auto& [pages, picture] : kNupPictures) {
         DrawContent(gallery, picture, 100, [&](Canvas& canvas, bool turned) {
-            for (const Box cell : canvas.Bounds().Cells(GridOf(pages, turned)))
-                PageContent(canvas, cell.Inset(pages > 4 ? 3 : 5));
+            for (const Box cell : canvas.Bounds().Cells(PreviewGrid(pages, turned)))
+                PageContent(canvas, PageIn(cell, pages, turned));
         });
     }
 
     for (const auto& [tiles, picture] : kPosterPictures) {
         DrawOverSheet(gallery, picture, [&](Canvas& canvas, bool turned) {
-            Poster(canvas, canvas.Bounds(), GridOf(tiles, turned), 3, 3);
+            Poster(canvas, canvas.Bounds(), PreviewGrid(tiles, turned), 3, 3);
         });
     }
 }
@@ -117,9 +119,10 @@ void DrawFinishing(Gallery& gallery)
     for (const Edge edge : {Edge::Top, Edge::Left, Edge::Right}) {
         for (const auto& [count, picture] : *pictures++) {
             DrawOverSheet(gallery, picture, [&](Canvas& canvas, bool) {
-                for (const Point hole : AlongEdge(canvas.Bounds(), edge, count, 6)) {
-                    canvas.Disc(hole, 3.6, kSlate);
-                    canvas.Disc(hole, 2.5, kStage);
+                for (const Point hole : AlongEdge(canvas.Bounds(), edge, count, 5.5)) {
+                    canvas.Disc(hole, 4.6, kWhite);
+ canvas.Disc(hole, 3.6, kSlate);
+                    canvas.Disc(hole, 2.2, kStage);
                 }
             });
         }

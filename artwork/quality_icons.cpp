@@ -21,7 +21,7 @@ void DottedDisc(Canvas& canvas, int dotsAcross, double gap, Color color)
 {
     Card(canvas);
     for (const Box dot : kCard.Inset(2).Cells({dotsAcross, dotsAcross}, gap)) {
-        const Point offset = dot.Center() - kCard.Center() + Point{gap / 2, gap / 2};
+        const Point offset = dot.Center() - kCard.Center();
         if (offset.Dot(offset) < 11 * 11) canvas.Fill(dot, color);
     }
 }

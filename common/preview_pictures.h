@@ -2,6 +2,7 @@
 // too, so it needs nothing of Windows.
 #pragma once
 
+#include "common/nup_grid.h"
 #include "common/resources/icons.h"
 
 namespace kt {
@@ -88,19 +89,10 @@ inline constexpr PictureOfValue kPunchPictures[][3] = {
 /// The pages are drawn this many pixels narrower and lower than the sheet.
 inline constexpr int kPreviewInset = 20;
 
-/// The columns and rows of pages on an upright sheet; on a turned sheet the two change places.
-struct NupGrid {
-    int columns;
-    int rows;
-};
-
-/// 0 by 0 for a count of pages that has no grid.
-constexpr NupGrid NupGridOf(int pagesPerSheet)
+/// The columns and rows of so many pages or tiles on an upright or a turned sheet.
+inline Grid PreviewGrid(int cells, bool isTurned)
 {
-    constexpr NupGrid kGrids[] = {{1, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {4, 4}};
-    for (const NupGrid grid : kGrids)
-        if (grid.columns * grid.rows == pagesPerSheet) return grid;
-    return {0, 0};
+    return isTurned ? NupGrid(cells) : NupGrid(cells).Turned();
 }
 
 } // namespace kt

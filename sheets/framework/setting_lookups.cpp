@@ -3,6 +3,7 @@
 #include "common/finishing_codes.h"
 #include "common/job_flags.h"
 #include "common/model_query.h"
+#include "common/nup_grid.h"
 #include "common/resources/framework.h"
 #include "common/resources/icons.h"
 #include "sheets/core/display_names.h"
@@ -40,6 +41,14 @@ UINT GetPageOrderTextId(int16_t orientation, int pagesPerSheet, int order)
     return orientation == DMORIENT_PORTRAIT ? kSideBySide[order] : kStacked[order];
 }
 
+bool IsPageTurned(const DRIVER_DEVMODE& dm)
+{
+    const Grid grid = NupGrid(dm.pdNupPages);
+    const bool turnedByLayout =
+        dm.pdLayoutMode == LayoutMode::Booklet || (dm.pdLayoutMode == LayoutMode::Nup && grid.columns != grid.rows);
+    return (dm.dmOrientation != DMORIENT_PORTRAIT) != turnedByLayout;
+}
+
 UINT GetDuplexIconId(const DRIVER_DEVMODE& dm, int16_t duplex, bool withMargin)
 {
     // For one side, the long edge and the short edge: portrait, then landscape, each without and with a margin.
@@ -50,11 +59,7 @@ UINT GetDuplexIconId(const DRIVER_DEVMODE& dm, int16_t duplex, bool withMargin)
          {IDI_LANDSCAPE_SIMPLEX, IDI_LANDSCAPE_LONG_EDGE_MARGIN, IDI_LANDSCAPE_SHORT_EDGE_MARGIN}},
     };
     if (duplex < DMDUP_SIMPLEX || duplex > DMDUP_HORIZONTAL) return IDI_PORTRAIT_SIMPLEX;
-    const bool turned =
-        dm.pdLayoutMode == LayoutMode::Booklet ||
-        (dm.pdLayoutMode == LayoutMode::Nup && (dm.pdNupPages == 2 || dm.pdNupPages == 6 || dm.pdNupPages == 8));
-    const bool landscape = (dm.dmOrientation != DMORIENT_PORTRAIT) != turned;
-    return kIcons[landscape][withMargin][duplex - DMDUP_SIMPLEX];
+    return kIcons[IsPageTurned(dm)][withMargin][duplex - DMDUP_SIMPLEX];
 }
 
 bool IsOneBitRasterMode(const SHEET_CONTEXT& context)

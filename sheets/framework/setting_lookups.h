@@ -9,6 +9,9 @@ namespace kt::sheets {
 /// The name of a page order, which with two pages on a sheet depends on the orientation. 0 for an unknown order.
 UINT GetPageOrderTextId(int16_t orientation, int pagesPerSheet, int order);
 
+/// Whether the pictures show the sheet on its side. A poster is shown whole, so its tiles turn nothing.
+bool IsPageTurned(const DRIVER_DEVMODE& dm);
+
 /// The picture of a value of dmDuplex for the sheet as `dm` turns it.
 UINT GetDuplexIconId(const DRIVER_DEVMODE& dm, int16_t duplex, bool withMargin);
 

@@ -24,9 +24,13 @@ public:
 
 private:
     void Paint(HDC dc, const RECT& area) override;
+    void DrawPaperText(HDC dc) const;
+    void DrawSettingIcons(HDC dc) const;
 
     const SHEET_CONTEXT* context_ = nullptr;
     const DRIVER_DEVMODE* dm_ = nullptr;
+    OwnedBitmap background_;
+    COLORREF keyColor_ = 0; ///< What is left out of every picture.
 };
 
 } // namespace kt::sheets

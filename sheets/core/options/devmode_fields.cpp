@@ -116,13 +116,13 @@ void VisitField(Devmode& dm, Feature feature, Visitor&& visit)
     }
 }
 
+} // namespace
+
 int EffectiveOutputOrder(const DRIVER_DEVMODE& dm)
 {
     const int order = dm.pdTwoSidedMode;
     return dm.dmCollate == DMCOLLATE_TRUE && order < kOutputOrderCount ? order | 1 : order;
 }
-
-} // namespace
 
 bool IsOffered(const DRIVER_DEVMODE& dm, Feature feature)
 {

@@ -17,6 +17,9 @@ std::optional<int> GetFeatureValue(const DRIVER_DEVMODE& dm, Feature feature);
 /// Changes the feature's own field or bits and nothing else.
 void SetFeatureValue(DRIVER_DEVMODE& dm, Feature feature, AnyValue value);
 
+/// pdTwoSidedMode, made the odd one of its pair when the copies are collated.
+int EffectiveOutputOrder(const DRIVER_DEVMODE& dm);
+
 /// `paper` is the effective paper id of `dm`.
 int GetSettingValue(const DRIVER_DEVMODE& dm, int paper, Setting setting);
 

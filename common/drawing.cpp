@@ -1,6 +1,6 @@
-#include "sheets/framework/drawing.h"
+#include "common/drawing.h"
 
-namespace kt::sheets {
+namespace kt {
 
 SIZE GetBitmapSize(HBITMAP bitmap)
 {
@@ -42,4 +42,4 @@ void DrawBitmapTransparentCentered(HDC dc, POINT center, HBITMAP bitmap, COLORRE
     TransparentBltCentered(dc, center, source.Size(), source.get(), transparent);
 }
 
-} // namespace kt::sheets
+} // namespace kt

@@ -1,9 +1,9 @@
-// Drawing that the pages and their picture controls share.
+// Drawing on the screen that the pages, their picture controls and the picture library share.
 #pragma once
 
 #include "common/handles.h"
 
-namespace kt::sheets {
+namespace kt {
 
 /// 0 by 0 for no bitmap.
 SIZE GetBitmapSize(HBITMAP bitmap);
@@ -33,4 +33,4 @@ void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
 void TransparentBltCentered(HDC dc, POINT center, SIZE size, HDC source, COLORREF transparent);
 void DrawBitmapTransparentCentered(HDC dc, POINT center, HBITMAP bitmap, COLORREF transparent);
 
-} // namespace kt::sheets
+} // namespace kt
