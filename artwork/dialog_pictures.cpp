@@ -38,23 +38,35 @@ Canvas Fitting(bool stretched)
     return canvas;
 }
 
+/// A dot of each toner, in a row around `center`.
+void TonerDots(Canvas& canvas, Point center)
+{
+    constexpr double kPitch = 16;
+    Point dot = center - Point{1.5 * kPitch, 0};
+    for (const Color toner : {kCyan, kMagenta, kYellow, kInk}) {
+        canvas.Disc(dot, 5, toner);
+        dot.x += kPitch;
+    }
+}
+
+/// A banner. The page cuts it off where it has no more room, so its foot is plain.
 Canvas Logo()
 {
-    Canvas canvas(120, 120, kWhite);
-    Emblem(canvas, canvas.Bounds().Inset(14), kWhite);
+    constexpr Box kPage = {22, 160, 76, 106};
+    Canvas canvas(120, 365, kStage);
+    Emblem(canvas, {18, 18, 84, 84}, kStage);
+    TonerDots(canvas, {60, 126});
+    Sheet(canvas, kPage.Moved(6, -6));
+    Sheet(canvas, kPage.Moved(-3, 3));
+    PageContent(canvas, kPage.Moved(-3, 3).Inset(7));
     return canvas;
 }
 
-/// The emblem, and a dot of each toner.
 Canvas Wordmark()
 {
     Canvas canvas(96, 24);
     Emblem(canvas, {0, 0, 24, 24}, kClear);
-    Point dot = {38, 12};
-    for (const Color toner : {kCyan, kMagenta, kYellow, kInk}) {
-        canvas.Disc(dot, 5, toner);
-        dot.x += 16;
-    }
+    TonerDots(canvas, {62, 12});
     return canvas;
 }
 

@@ -140,7 +140,7 @@
 #define IDB_PAGE_PREVIEW 2510       // 250 x 365, keyed
 #define IDB_DIALOG_PREVIEW 2511     // 250 x 325, keyed
 #define IDB_DEVICE_PICTURE 2512     // 215 x 227; only its size counts
-#define IDB_LOGO 2521               // 120 x 120
+#define IDB_LOGO 2521               // 120 x 365, with nothing in its lowest 80 rows
 #define IDB_KEY_COLOR 2530          // 8 x 8
 #define IDB_FIT_STRETCHED 2620      // 150 x 72
 #define IDB_FIT_IN_PROPORTION 2621  // 150 x 72

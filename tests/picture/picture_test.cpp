@@ -43,7 +43,7 @@ TEST_CASE("The library lays its bitmaps over each other, wherever the target is"
 {
     const Library library(LoadLibraryW(test::DriverFile(L"KTPICTUR.DLL").c_str()));
     const auto draw = FindExport<decltype(DrawDeviceImage)>(library, "DrawDeviceImage");
-    REQUIRE(draw);
+    REQUIRE(bool(draw));
     const auto load = [&](UINT id) { return OwnedBitmap(LoadBitmapW(library.get(), MAKEINTRESOURCEW(id))); };
     for (UINT id = 103; id <= 122; ++id)
         CHECK(GetBitmapSize(load(id).get()).cx == (id == 118 ? 215 : id >= 115 && id <= 117 ? 0 : 192));
