@@ -162,7 +162,7 @@ void DrawBins(Gallery& gallery)
     gallery.Icon(IDI_BIN_STANDARD, [](Canvas& canvas) {
         SmallPrinter(canvas);
         canvas.Fill({13, 9, 14, 3}, kOrange, 1);
-            });
+    });
     gallery.Icon(IDI_BIN_INNER, [](Canvas& canvas) {
         SmallPrinter(canvas);
         canvas.Stroke({{26, 8.8}, {18, 8.5}, {10, 5.5}}, 2.6, kOrange);

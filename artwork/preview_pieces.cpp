@@ -121,7 +121,7 @@ void DrawFinishing(Gallery& gallery)
             DrawOverSheet(gallery, picture, [&](Canvas& canvas, bool) {
                 for (const Point hole : AlongEdge(canvas.Bounds(), edge, count, 5.5)) {
                     canvas.Disc(hole, 4.6, kWhite);
- canvas.Disc(hole, 3.6, kSlate);
+                    canvas.Disc(hole, 3.6, kSlate);
                     canvas.Disc(hole, 2.2, kStage);
                 }
             });

@@ -1,6 +1,8 @@
 #include "sheets/framework/resource_scope.h"
 
+#include "common/drawing.h"
 #include "common/library.h"
+#include "common/resources/icons.h"
 
 #include <ranges>
 
@@ -67,6 +69,12 @@ HICON LoadResourceIcon(UINT id)
 OwnedBitmap LoadResourceBitmap(UINT id)
 {
     return OwnedBitmap(id && IS_INTRESOURCE(id) ? LoadBitmapW(CurrentResourceModule(), MAKEINTRESOURCEW(id)) : nullptr);
+}
+
+COLORREF LoadKeyColor()
+{
+    const OwnedBitmap sample = LoadResourceBitmap(IDB_KEY_COLOR);
+    return sample ? GetPixel(BitmapDc(nullptr, sample.get()).get(), 0, 0) : 0;
 }
 
 } // namespace kt::sheets

@@ -32,5 +32,7 @@ std::wstring LoadText(UINT id);
 /// The icon belongs to the module and needs no destroying. Null when there is none.
 HICON LoadResourceIcon(UINT id);
 OwnedBitmap LoadResourceBitmap(UINT id);
+/// The colour that the keyed bitmaps of the resource library have where nothing is to be drawn.
+COLORREF LoadKeyColor();
 
 } // namespace kt::sheets

@@ -1,6 +1,5 @@
 #include "sheets/framework/settings_preview.h"
 
-#include "common/drawing.h"
 #include "common/job_flags.h"
 #include "common/resources/icons.h"
 #include "sheets/core/display_names.h"
@@ -53,11 +52,24 @@ void CSettingsPreview::Paint(HDC dc, const RECT&)
 {
     if (!context_) return;
 
-    const SIZE size = GetBitmapSize(background_.get());
-    DrawBitmapTransparentCentered(dc, {size.cx / 2, size.cy / 2}, background_.get(), keyColor_);
+    DrawBaseBitmap(dc);
     DrawPaperText(dc);
     DrawSettingIcons(dc);
     DrawPagePicture(dc, kPageArea, *dm_, SelectPageBitmaps(*context_, *dm_), keyColor_);
+}
+
+void CSettingsPreview::DrawBaseBitmap(HDC dc)
+{
+    // Leaving the key out of so large a bitmap is slow, so the result is kept while the dialog keeps its colour.
+    const SIZE size = GetBitmapSize(background_.get());
+    const COLORREF dialogColor = GetPixel(dc, 0, 0);
+    if (backdrop_ && dialogColor == backdropColor_) {
+        BitBlt(dc, 0, 0, size.cx, size.cy, backdrop_->get(), 0, 0, SRCCOPY);
+        return;
+    }
+    DrawBitmapTransparentCentered(dc, {size.cx / 2, size.cy / 2}, background_.get(), keyColor_);
+    BitBlt(backdrop_.emplace(dc, size).get(), 0, 0, size.cx, size.cy, dc, 0, 0, SRCCOPY);
+    backdropColor_ = dialogColor;
 }
 
 void CSettingsPreview::DrawPaperText(HDC dc) const

@@ -2,6 +2,7 @@
 // icon for each setting that is worth a mention.
 #pragma once
 
+#include "common/drawing.h"
 #include "platform/ui/controls.h"
 #include "sheets/framework/sheet_context.h"
 
@@ -24,12 +25,15 @@ public:
 
 private:
     void Paint(HDC dc, const RECT& area) override;
+    void DrawBaseBitmap(HDC dc);
     void DrawPaperText(HDC dc) const;
     void DrawSettingIcons(HDC dc) const;
 
     const SHEET_CONTEXT* context_ = nullptr;
     const DRIVER_DEVMODE* dm_ = nullptr;
     OwnedBitmap background_;
+    std::optional<BitmapDc> backdrop_; ///< The background as it looks on a dialog of `backdropColor_`.
+    COLORREF backdropColor_ = 0;
     COLORREF keyColor_ = 0; ///< What is left out of every picture.
 };
 

@@ -13,7 +13,10 @@ constexpr RECT kTarget = {0, 0, 215, 227};
 
 DEVICE_PICTURE_INFO Equipped(uint32_t trays, int32_t sideFeeder, int32_t finisher, int32_t punch)
 {
-    return {.standardTrays = 2, .maximumTrays = 5, .installedTrays = trays, .options = {sideFeeder, 0, 0, 0, finisher, punch}};
+    return {.standardTrays = 2,
+            .maximumTrays = 5,
+            .installedTrays = trays,
+            .options = {sideFeeder, 0, 0, 0, finisher, punch}};
 }
 
 std::vector<UINT> BitmapsOf(const DEVICE_PICTURE_INFO& info)

@@ -95,18 +95,22 @@ void DrawNupGrid(HDC dc, const RECT& content, const DRIVER_DEVMODE& dm)
     }
 }
 
-/// Copies `source`, turned and mirrored as the printer would.
-void CopyFlipped(const BitmapDc& target, const BitmapDc& source, const DRIVER_DEVMODE& dm)
+/// Copies `source` without its `blank` parts, turned and mirrored as the printer would.
+void DrawFlipped(HDC dc, POINT center, const BitmapDc& source, COLORREF blank, const DRIVER_DEVMODE& dm)
 {
     const bool halfTurn = dm.pdFeature7 == kOn;
     const Mirror mirror = Has(dm.pdCapsD, CapsD::Mirror) ? dm.pdFeature16 : Mirror::None;
     const bool across = halfTurn != (mirror == Mirror::LeftRight);
     const bool down = halfTurn != (mirror == Mirror::TopBottom);
 
+    if (!across && !down) return TransparentBltCentered(dc, center, source.Size(), source.get(), blank);
+
+    const BitmapDc target(dc, source.Size());
     const auto [width, height] = source.Size();
     SetStretchBltMode(target.get(), COLORONCOLOR);
     StretchBlt(target.get(), across ? width - 1 : 0, down ? height - 1 : 0, across ? -width : width,
                down ? -height : height, source.get(), 0, 0, width, height, SRCCOPY);
+    TransparentBltCentered(dc, center, target.Size(), target.get(), blank);
 }
 
 /// What is printed on a sheet of this size.
@@ -121,19 +125,10 @@ void DrawPrint(HDC dc, POINT center, SIZE sheet, const DRIVER_DEVMODE& dm, const
     DrawLayout(print.get(), content, set, key);
     DrawNupGrid(print.get(), content, dm);
     DrawPiece(print.get(), {sheet.cx / 2, sheet.cy / 2}, set.order, key);
-
-    const BitmapDc flipped(dc, sheet);
-    CopyFlipped(flipped, print, dm);
-    TransparentBltCentered(dc, center, sheet, flipped.get(), blank);
+    DrawFlipped(dc, center, print, blank, dm);
 }
 
 } // namespace
-
-COLORREF LoadKeyColor()
-{
-    const OwnedBitmap sample = LoadResourceBitmap(IDB_KEY_COLOR);
-    return sample ? GetPixel(BitmapDc(nullptr, sample.get()).get(), 0, 0) : 0;
-}
 
 COLORREF AdjustKeyColor(HDC like, HBITMAP picture, COLORREF key)
 {
@@ -142,9 +137,10 @@ COLORREF AdjustKeyColor(HDC like, HBITMAP picture, COLORREF key)
     const int bottom = source.Size().cy - 1;
     if (right < 0 || bottom < 0) return key;
 
-    const COLORREF nearest = std::ranges::min({GetPixel(source.get(), 0, 0), GetPixel(source.get(), right, 0),
-                                               GetPixel(source.get(), 0, bottom), GetPixel(source.get(), right, bottom)},
-                                              {}, [key](COLORREF corner) { return ColorShift(corner, key).Sum(); });
+    const COLORREF nearest =
+        std::ranges::min({GetPixel(source.get(), 0, 0), GetPixel(source.get(), right, 0),
+                          GetPixel(source.get(), 0, bottom), GetPixel(source.get(), right, bottom)},
+                         {}, [key](COLORREF corner) { return ColorShift(corner, key).Sum(); });
     return ColorShift(nearest, key).IsSlight() ? nearest : key;
 }
 

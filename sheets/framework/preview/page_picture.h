@@ -5,9 +5,6 @@
 
 namespace kt::sheets {
 
-/// The colour that the keyed bitmaps of the resource library have where nothing is to be drawn.
-COLORREF LoadKeyColor();
-
 /// The key that suits a picture. A picture's background may have shifted a little, as when it was reduced to a palette:
 /// a corner that is nearly `key` then takes its place.
 COLORREF AdjustKeyColor(HDC like, HBITMAP picture, COLORREF key);

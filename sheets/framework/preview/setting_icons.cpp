@@ -20,7 +20,8 @@ Icon SidesIcon(const SHEET_CONTEXT& context, const DRIVER_DEVMODE& dm)
 {
     const bool withMargin = context.pAvailability->IsBindingMarginSupported() && dm.pdBindingMargin != 0;
     const UINT id = GetDuplexIconId(dm, dm.dmDuplex, withMargin);
-    return When(dm.pdLayoutMode != LayoutMode::Booklet && id != IDI_PORTRAIT_SIMPLEX && id != IDI_LANDSCAPE_SIMPLEX, id);
+    return When(dm.pdLayoutMode != LayoutMode::Booklet && id != IDI_PORTRAIT_SIMPLEX && id != IDI_LANDSCAPE_SIMPLEX,
+                id);
 }
 
 Icon LayoutIcon(const DRIVER_DEVMODE& dm)
@@ -30,7 +31,8 @@ Icon LayoutIcon(const DRIVER_DEVMODE& dm)
     case LayoutMode::Booklet:
         if (dm.pdBookletMode == BookletBinding::Left) return IDI_BOOKLET_LEFT;
         return When(dm.pdBookletMode == BookletBinding::Right, IDI_BOOKLET_RIGHT);
-    case LayoutMode::FitToPaper: return dm.pdFitOption == FitOption::Stretch ? IDI_FIT_STRETCHED : IDI_FIT_IN_PROPORTION;
+    case LayoutMode::FitToPaper:
+        return dm.pdFitOption == FitOption::Stretch ? IDI_FIT_STRETCHED : IDI_FIT_IN_PROPORTION;
     case LayoutMode::Zoom: return When(dm.pdZoomAnchor < kAnchorCount, IDI_ZOOM_ANCHORS + dm.pdZoomAnchor);
     default: return {};
     }

@@ -68,8 +68,8 @@ TEST_CASE_FIXTURE(PreviewStage, "Each layout has its pictures, turned and grey a
 
     dm.pdLayoutMode = LayoutMode::Poster;
     dm.pdPosterRows = 2;
-    for (const auto& [columns, pieces] : {std::pair(1, Ids{2630, 0, 0}), {2, {2636, 0, 0}}, {3, {2551, 2562, 0}},
-                                          {8, {2551, 2562, 0}}}) {
+    for (const auto& [columns, pieces] :
+         {std::pair(1, Ids{2630, 0, 0}), {2, {2636, 0, 0}}, {3, {2551, 2562, 0}}, {8, {2551, 2562, 0}}}) {
         dm.pdPosterColumns = columns;
         CHECK(Pieces() == pieces);
     }
@@ -200,13 +200,24 @@ TEST_CASE_FIXTURE(Stage, "The resource library has every icon and bitmap")
     using Range = std::pair<UINT, UINT>;
     for (const auto& [first, last] :
          {Range{2100, 2105}, {2110, 2119}, {2130, 2134}, {2150, 2152}, {2155, 2157}, {2160, 2167}, {2170, 2174},
-          {2180, 2181}, {2190, 2191}, {2200, 2205}, {2210, 2218}, {2230, 2231}, {2240, 2248}, {2250, 2251},
-          {2261, 2265}, {2270, 2271}, {2273, 2296}, {2300, 2307}, {2320, 2329}, {2340, 2345}})
+          {2180, 2181},      {2190, 2191}, {2200, 2205}, {2210, 2218}, {2230, 2231}, {2240, 2248}, {2250, 2251},
+          {2261, 2265},      {2270, 2271}, {2273, 2296}, {2300, 2307}, {2320, 2329}, {2340, 2345}})
         for (UINT id = first; id <= last; ++id)
             CHECK_MESSAGE(LoadResourceIcon(id), id);
-    for (const auto& [first, last] :
-         {Range{2500, 2500}, {2510, 2512}, {2521, 2521}, {2530, 2530}, {2540, 2541}, {2550, 2551}, {2560, 2587},
-          {2600, 2611}, {2620, 2621}, {2630, 2645}, {2651, 2674}, {2680, 2680}, {2800, 2811}, {2851, 2868}})
+    for (const auto& [first, last] : {Range{2500, 2500},
+                                      {2510, 2512},
+                                      {2521, 2521},
+                                      {2530, 2530},
+                                      {2540, 2541},
+                                      {2550, 2551},
+                                      {2560, 2587},
+                                      {2600, 2611},
+                                      {2620, 2621},
+                                      {2630, 2645},
+                                      {2651, 2674},
+                                      {2680, 2680},
+                                      {2800, 2811},
+                                      {2851, 2868}})
         for (UINT id = first; id <= last; ++id)
             CHECK_MESSAGE(LoadResourceBitmap(id).get(), id);
     CHECK(LoadCursorW(CurrentResourceModule(), MAKEINTRESOURCEW(IDC_HAND_CURSOR)));
