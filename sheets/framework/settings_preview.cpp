@@ -34,6 +34,7 @@ void CSettingsPreview::Attach(const SHEET_CONTEXT& context, PreviewMode mode, co
     if (!background_) return;
     const SIZE size = GetBitmapSize(background_.get());
     Resize(size.cx, size.cy);
+    Repaint(false);
 }
 
 void CSettingsPreview::Invalidate() const

@@ -129,6 +129,7 @@ TEST_CASE_FIXTURE(PreviewStage, "The preview paints its icons in two rows and th
         DrawIcon(expected->get(), 8, 253, LoadResourceIcon(icons[0]));
         DrawIcon(expected->get(), 8, 290, LoadResourceIcon(icons[7]));
         CHECK(AreAlike(*Shot(), *expected, {8, 253, 40, 322}));
+        preview.Invalidate();
         dialog.Screenshot(L"preview_everything");
 
         // The heading begins in the top left corner of the printed area.
@@ -154,6 +155,7 @@ TEST_CASE_FIXTURE(PreviewStage, "The preview paints its icons in two rows and th
         dm.pdNupPages = 6;
         dm.pdNupOption264 = 1;
         CHECK(PixelAt(55 + 48, 93) == RGB(0, 0, 0));
+        preview.Invalidate();
         dialog.Screenshot(L"preview_six_up");
     });
 }
