@@ -27,6 +27,11 @@ inline ByteSpan TextBytes(std::string_view text)
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+inline ByteSpan TextBytes(std::wstring_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size() * sizeof(wchar_t)};
+}
+
 inline std::string_view AsText(ByteSpan bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

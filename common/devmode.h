@@ -209,11 +209,16 @@ constexpr Devmode BlankDevmode()
     return devmode;
 }
 
+/// Its private part may still be blank or foreign, but it is large enough to be worked on as a DRIVER_DEVMODE.
+inline bool HasDriverSizes(const DEVMODEW* devmode)
+{
+    return devmode && devmode->dmSize == sizeof(DEVMODEW) && devmode->dmDriverExtra == sizeof(PRIVATE_DEVMODE);
+}
+
 /// The same DEVMODE if it is this driver's own; null for a foreign one, whose private bytes mean nothing here.
 inline const DRIVER_DEVMODE* AsOwnDevmode(const DEVMODEW* devmode)
 {
-    if (!devmode || devmode->dmSize != sizeof(DEVMODEW) || devmode->dmDriverExtra != sizeof(PRIVATE_DEVMODE))
-        return nullptr;
+    if (!HasDriverSizes(devmode)) return nullptr;
     const auto* own = static_cast<const DRIVER_DEVMODE*>(devmode);
     return own->pdSignature == kDevmodeSignature ? own : nullptr;
 }

@@ -71,4 +71,10 @@ DRIVER_DEVMODE AdaptDevmode(const DEVMODEW& source)
     return adapted;
 }
 
+std::optional<short> RequestedPaperSource(const DEVMODEW& devmode)
+{
+    if (devmode.dmSize < offsetof(DEVMODEW, dmPrintQuality) || !(devmode.dmFields & DM_DEFAULTSOURCE)) return {};
+    return devmode.dmDefaultSource;
+}
+
 } // namespace kt

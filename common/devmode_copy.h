@@ -3,6 +3,8 @@
 
 #include "common/devmode.h"
 
+#include <optional>
+
 namespace kt {
 
 /// The two names are cut to their fields and always terminated; everything else is taken over as it is.
@@ -15,5 +17,8 @@ size_t CopyDevmodeAdapting(const DEVMODEW& source, DEVMODEW& target);
 
 /// Any DEVMODE in the driver's sizes. What it lacks is zero.
 DRIVER_DEVMODE AdaptDevmode(const DEVMODEW& source);
+
+/// The paper source that a DEVMODE of any size asks for, if it asks for one.
+std::optional<short> RequestedPaperSource(const DEVMODEW& devmode);
 
 } // namespace kt

@@ -65,6 +65,9 @@ ModelImage LoadModelData(HANDLE printer);
 
 enum class DriverModule : uint32_t { Model, Interface, Spare, Resources };
 
+/// The outside library that offers the maker's web pages. No model lists it, and it need not be installed.
+inline constexpr wchar_t kWebLinkTool[] = L"KTWEBJMP.DLL";
+
 /// The name as the data file has it. Empty for a module without one, or whose name does not lie inside the image.
 std::wstring GetModelModuleName(const MODEL_DATA& data, DriverModule module);
 

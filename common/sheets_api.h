@@ -4,6 +4,7 @@
 #include "common/devmode.h"
 #include "common/flags.h"
 #include "common/model_data.h"
+#include "platform/printer_ui.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -111,6 +112,16 @@ DWORD WINAPI uiEnumMyPrinterInfo(HANDLE printer, const MODEL_DATA* data, Printer
 sheets::COptionModel* WINAPI BuildAllKinsoku(HANDLE printer, const MODEL_BINDING* binding, const DEVMODEW* dm,
                                              int* reserved);
 void WINAPI DeleteAllKinsoku(sheets::COptionModel* model);
+
+/// Whether the trays hold what the job asks for; TRUE too when nobody has said what they hold. The DEVMODE is revised.
+BOOL WINAPI uiDevQueryPrintEx(DEVQUERYPRINT_INFO* query);
+
+/// Revises the DEVMODE of CreateDC and ResetDC. The matching POST event frees what the PRE event has allocated.
+int WINAPI uiDrvDocumentEvent(HANDLE printer, HDC dc, int event, ULONG inSize, void* in, ULONG outSize, void* out);
+
+/// These two answer TRUE whatever happens: a printer with default options is better than none.
+BOOL WINAPI uiDrvPrinterEvent(LPWSTR printerName, int event, DWORD flags, LPARAM argument);
+BOOL WINAPI uiDrvUpgradePrinter(DWORD level, BYTE* info);
 
 /// Called before and after a job, with the settings that hold its department code.
 BOOL WINAPI uiGetDeptCode(const MODEL_BINDING* binding, DEVMODEW* dm);

@@ -36,4 +36,9 @@ bool WritePrinterData(HANDLE printer, std::wstring name, DWORD type, ByteSpan va
     return SetPrinterDataW(printer, name.data(), type, const_cast<BYTE*>(value.data()), value.size()) == ERROR_SUCCESS;
 }
 
+bool WritePrinterDword(HANDLE printer, std::wstring name, DWORD value)
+{
+    return WritePrinterData(printer, std::move(name), REG_DWORD, BytesOf(value));
+}
+
 } // namespace kt

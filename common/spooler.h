@@ -80,5 +80,6 @@ PrinterHandle OpenPrinterNamed(std::wstring name, std::optional<ACCESS_MASK> acc
 std::optional<Bytes> ReadPrinterData(HANDLE printer, std::wstring name);
 std::optional<DWORD> ReadPrinterDword(HANDLE printer, std::wstring name);
 bool WritePrinterData(HANDLE printer, std::wstring name, DWORD type, ByteSpan value);
+bool WritePrinterDword(HANDLE printer, std::wstring name, DWORD value);
 
 } // namespace kt

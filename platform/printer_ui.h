@@ -52,3 +52,15 @@ inline constexpr WORD DPS_NOPERMISSION = 0x1;
 inline constexpr DWORD CDM_CONVERT = 0x1;
 inline constexpr DWORD CDM_CONVERT351 = 0x2;
 inline constexpr DWORD CDM_DRIVER_DEFAULT = 0x4;
+
+/// Since Windows Vista: a value of the device's schema has changed.
+inline constexpr int PRINTER_EVENT_CONFIGURATION_CHANGE = 8;
+
+extern "C" {
+LONG WINAPI DrvDocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM argument);
+LONG WINAPI DrvDevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM argument);
+DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName, WORD capability, void* output, DEVMODEW* devmode);
+BOOL WINAPI DevQueryPrintEx(DEVQUERYPRINT_INFO* query);
+BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, DEVMODEW* in, DEVMODEW* out, LONG* size, DWORD mode);
+BOOL WINAPI DrvUpgradePrinter(DWORD level, BYTE* info);
+}

@@ -9,7 +9,14 @@ namespace kt {
 enum class DuplexMethods : uint32_t { None = 0, First = 0x1, Second = 0x2, Both = 0x3 };
 KT_FLAGS(DuplexMethods);
 
-enum class FeedUses : uint32_t { None = 0, Rotation = 0x1, Booklet = 0x2, Covers = 0x4, NoNup = 0x8 };
+enum class FeedUses : uint32_t {
+    None = 0,
+    Rotation = 0x1,
+    Booklet = 0x2,
+    Covers = 0x4,
+    NoNup = 0x8,
+    NotAutomatic = 0x40, ///< A source that the printer never picks by itself.
+};
 KT_FLAGS(FeedUses);
 
 /// What can be done with a paper, a media type or a paper source.

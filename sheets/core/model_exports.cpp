@@ -13,12 +13,6 @@ namespace {
 
 constexpr DWORD kOutOfMemory = ERROR_NOT_ENOUGH_MEMORY;
 
-/// Its private part may still be blank or foreign, but it is large enough to be worked on.
-bool HasDriverSizes(const DEVMODEW* dm)
-{
-    return dm && dm->dmSize == sizeof(DEVMODEW) && dm->dmDriverExtra == sizeof(PRIVATE_DEVMODE);
-}
-
 /// Stored settings may be from another model or version. The option model must see what this one offers.
 void PrepareMerge(const MODEL_BINDING& binding, DRIVER_DEVMODE& in, DRIVER_DEVMODE& out)
 {

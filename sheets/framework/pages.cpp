@@ -11,7 +11,6 @@
 namespace kt::sheets {
 namespace {
 
-constexpr wchar_t kWebLinkTool[] = L"KTWEBJMP.DLL";
 /// The first status monitor that understands an IPv6 address.
 constexpr uint32_t kIpv6StatusToolVersion = 2;
 
