@@ -66,6 +66,11 @@ print | show)
     build_targets driver kthost kthosted
     run_host "$command" "$@"
     ;;
+properties)
+    [ -n "${DISPLAY:-}" ] || { echo "kt: properties opens a window, and DISPLAY is not set" >&2; exit 1; }
+    build_targets driver kthost
+    run_host properties "$@"
+    ;;
 test)
     build_targets
     prepare_wine

@@ -1,6 +1,7 @@
 // kthost.exe stands where the graphics engine and an application stand on Windows. ./kt runs it.
 #include "common/format.h"
 #include "host/print/print_command.h"
+#include "host/print/properties_command.h"
 #include "host/show/show_command.h"
 #include "host/system/console.h"
 
@@ -15,6 +16,7 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {L"print", RunPrint},
+    {L"properties", RunProperties},
     {L"show", RunShow},
 };
 

@@ -5,24 +5,22 @@
 #include "sheets/core/detection/fitting.h"
 #include "tests/doubles/script.h"
 #include "tests/sheets/core/printer_in_memory.h"
+#include "tests/support/detectable_model.h"
 
 #include <doctest.h>
 
 using namespace kt;
 using namespace kt::models;
 using namespace kt::sheets;
-using kt::test::Script;
+using namespace kt::test;
 
 namespace {
 
 using Keys = std::vector<int>;
 
-constexpr int16_t kTray5 = 261;
-constexpr int kMemory128 = 1, kMemory256 = 2, kMemory64 = 3;
 constexpr OptionValue kWithPunch = OptionValue::Installed | OptionValue::PunchUnit;
 constexpr OptionValue kWithStapler = OptionValue::Installed | OptionValue::Stapler;
 
-const std::string kDeviceName = "\\Printer.WRNDeviceOptions.General.DeviceName001:Name";
 const std::string kFinisherName = "\\Printer.WRNDeviceOptions.OutputBin.Finisher001:Name";
 const std::string kPunch = "\\Printer.WRNDeviceOptions.OutputBin.Punch:Installed";
 const std::string kStapler = "\\Printer.WRNDeviceOptions.OutputBin.Staple:Installed";
@@ -35,21 +33,6 @@ const std::wstring& ToolFolder()
          {test::DriverFile(L"KTMODEL.DLL"), test::TestFile(L"KTPORT.DLL"), test::TestFile(L"KTSCHEMA.DLL")})
         CopyFileW(file.c_str(), JoinPath(folder, FileNameOf(file)).c_str(), TRUE);
     return folder;
-}
-
-/// Two standard trays and manual feed, three optional trays and the special one; 64 MB and three modules.
-Model DetectableModel()
-{
-    Model model = SampleModel();
-    model.files.insert(model.files.end(), {{ModelFile::PortTool, FileNameKind::Library, "KTPORT.DLL"},
-                                           {ModelFile::DeptCodeLibrary, FileNameKind::Library, "KTPORT.DLL"},
-                                           {ModelFile::SchemaLibrary, FileNameKind::Library, "KTSCHEMA.DLL"},
-                                           {ModelFile::OptionSchema, FileNameKind::DataFile, "SCHEMA.INI"}});
-    auto& trays = model.feedingUnits[1].trays;
-    trays.push_back(trays.front());
-    trays.back().id = kTray5;
-    model.memory->rows.push_back({kMemory64, 0, 64, OptionFit::Optional});
-    return model;
 }
 
 struct Printer : test::PrinterInMemory {
@@ -81,7 +64,7 @@ struct Printer : test::PrinterInMemory {
 
     Script script{{"MPMakeSelPortInfo", "3,192.0.2.1"},
                   {"MPGetSysDescr", "A KT-450 on the second floor"},
-                  {kDeviceName, "255,KT-450"}};
+                  {kSchemaDeviceName, "255,KT-450"}};
 };
 
 } // namespace
@@ -195,13 +178,13 @@ TEST_CASE("The schema says what is fitted")
     printer.AskSchema({"7,UNKNOWN"});
     CHECK(printer.Finishers() == Keys{kNoFinisher});
 
-    printer.script.Set(kDeviceName, "255,KT-999");
+    printer.script.Set(kSchemaDeviceName, "255,KT-999");
     CHECK_FALSE(printer.AskSchema({"2,1"}));
     CHECK(printer.Change("Duplex", "2,1"));
     CHECK(printer.Installed(OptionClass::Duplex).empty());
 
     // Back under a name of ours, everything is read again.
-    CHECK(printer.Change(kDeviceName, "255,KT-350"));
+    CHECK(printer.Change(kSchemaDeviceName, "255,KT-350"));
     CHECK(printer.availability.HasDuplexUnit());
 }
 
