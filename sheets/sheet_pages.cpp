@@ -1,6 +1,8 @@
 // The pages of the two property sheets, and the export that adds them.
 #include "common/guard.h"
 #include "sheets/device/presets/preset_page.h"
+#include "sheets/device/device_options_page.h"
+#include "sheets/device/tray_paper_page.h"
 #include "sheets/document/copies/copies_page.h"
 #include "sheets/document/paper/paper_layout_page.h"
 #include "sheets/framework/sheet_entry.h"
@@ -18,10 +20,9 @@ std::vector<PageEntry> DocumentPages()
     };
 }
 
-/// Paper per tray, installed options.
 std::vector<PageEntry> DevicePages()
 {
-    return {};
+    return {PageOf<CTrayPaperPage>(), PageOf<CDeviceOptionsPage>()};
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 namespace kt::sheets {
 namespace {
 
-constexpr int kPaperDpi = 600;
-constexpr int kDotsPerHundredthInch = kPaperDpi / 100;
 
 std::optional<CUSTOM_PAPER_RECORD> CustomRange(const MODEL_BINDING& binding, bool extended)
 {

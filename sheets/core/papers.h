@@ -12,6 +12,8 @@
 namespace kt::sheets {
 
 constexpr int kTenthsOfMmPerInch = 254;
+constexpr int kPaperDpi = 600;
+constexpr int kDotsPerHundredthInch = kPaperDpi / 100;
 
 /// The model's record of one of its own papers.
 std::optional<PAPER_RECORD> FindStandardPaper(const MODEL_BINDING& binding, int16_t paper);

@@ -155,6 +155,11 @@ bool CPropPage::OnApply()
 void CPropPage::OnOK()
 {
     AcceptSettings(context_);
+    ReportSuccess();
+}
+
+void CPropPage::ReportSuccess() const
+{
     context_.pfnComPropSheet(context_.hComPropSheet, CPSFUNC_SET_RESULT, reinterpret_cast<LPARAM>(pageHandle_),
                              CPSUI_OK);
 }

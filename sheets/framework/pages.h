@@ -31,6 +31,7 @@ protected:
     /// Hands the working DEVMODE to the caller and reports success to the sheet.
     void OnOK() override;
     void OnCancel() override {}
+    void ReportSuccess() const;
 
     /// What follows most edits: marks the page modified, resolves the constraints and refreshes the controls.
     void OnEdited() override;

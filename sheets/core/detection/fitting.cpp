@@ -73,6 +73,34 @@ bool PickMemoryModules(const MODEL_BINDING& binding, CInstalledOptions& options,
     return rest == 0;
 }
 
+std::set<uint32_t> ListMemorySizes(const MODEL_BINDING& binding)
+{
+    const auto memory = QueryOrZero<MEMORY_RECORD>(binding);
+    uint32_t base = memory.base;
+    int freeSlots = kMemorySlots;
+    std::vector<uint32_t> spare;
+    for (const STORAGE_RECORD& module : QueryAll<STORAGE_RECORD>(binding, ModelInfo::Memory)) {
+        if (Has(module.fit, OptionFit::Optional)) {
+            spare.push_back(module.size);
+        } else if (Has(module.fit, OptionFit::Standard)) {
+            base += module.size;
+            --freeSlots;
+        }
+    }
+
+    std::set<uint32_t> sizes;
+    if (base > 0) sizes.insert(base);
+    const auto offer = [&](uint32_t total) {
+        if (memory.maximum == 0 || total <= memory.maximum) sizes.insert(total);
+    };
+    for (size_t first = 0; first < spare.size() && freeSlots >= 1; ++first) {
+        offer(base + spare[first]);
+        for (size_t second = first + 1; second < spare.size() && freeSlots >= 2; ++second)
+            offer(base + spare[first] + spare[second]);
+    }
+    return sizes;
+}
+
 void InstallFirstTrays(CInstalledOptions& options, int count)
 {
     int position = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string_view>
 
 namespace kt::sheets {
@@ -26,6 +27,9 @@ inline auto RowsOfClass(CInstalledOptions& options, OptionClass optionClass)
 /// Installs the standard modules and up to two of the largest optional ones that fit. Answers whether they add up to
 /// `megabytes`, of which 0 changes nothing.
 bool PickMemoryModules(const MODEL_BINDING& binding, CInstalledOptions& options, uint32_t megabytes);
+
+/// In megabytes, every size that the modules can make up within the model's maximum.
+std::set<uint32_t> ListMemorySizes(const MODEL_BINDING& binding);
 
 /// Installs the trays among the first `count` tray rows and removes the others. A special tray keeps its state but
 /// takes up a position.

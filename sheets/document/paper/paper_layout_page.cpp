@@ -167,16 +167,16 @@ void CPaperLayoutPage::FillPaperSizeCombo() const
 void CPaperLayoutPage::EditUserPapers()
 {
     CCustomPaperListDialog dialog(context_, *this, dm_.dmPaperSize);
-    const bool chosen = dialog.DoModal() == IDOK && dialog.SelectedPaper() != 0;
+    const bool chosen = dialog.DoModal() == IDOK && dialog.GetSelectedPaperId() != 0;
     // The papers are saved as they are edited, so Cancel does not take that back.
-    if (dialog.IsChanged()) {
+    if (dialog.IsTableChanged()) {
         context_.pOptionModel->RefreshCustomPaperOptions(*context_.pUserPapers);
         RefreshOptionLists(context_);
         FillPaperSizeCombo();
         FollowUserPapers(context_, dm_);
     }
-    if (chosen) ChoosePaper(context_, dm_, dialog.SelectedPaper());
-    AfterDialog(chosen || dialog.IsChanged() ? IDOK : IDCANCEL);
+    if (chosen) ChoosePaper(context_, dm_, dialog.GetSelectedPaperId());
+    AfterDialog(chosen || dialog.IsTableChanged() ? IDOK : IDCANCEL);
 }
 
 // 2-sided printing

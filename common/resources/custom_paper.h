@@ -1,0 +1,38 @@
+// The list of the user's own papers, and the dialog that edits one.
+#pragma once
+
+#define IDC_CUSTOM_NAME_LABEL 1011
+#define IDC_CUSTOM_NAME 1012
+#define IDC_CUSTOM_SIZE_GROUP 1013
+#define IDC_CUSTOM_WIDTH_LABEL 1014
+#define IDC_CUSTOM_WIDTH 1015
+#define IDC_CUSTOM_WIDTH_RANGE 1016
+#define IDC_CUSTOM_LENGTH_LABEL 1017
+#define IDC_CUSTOM_LENGTH 1018
+#define IDC_CUSTOM_LENGTH_RANGE 1019
+#define IDC_CUSTOM_EXTENDED 1020
+#define IDC_CUSTOM_UNIT_GROUP 1021
+#define IDC_CUSTOM_INCHES 1022
+#define IDC_CUSTOM_MILLIMETERS 1023
+
+#define IDC_CUSTOM_LIST_LABEL 1061
+#define IDC_CUSTOM_LIST 1062
+#define IDC_CUSTOM_NEW 1063
+#define IDC_CUSTOM_EDIT 1064
+#define IDC_CUSTOM_DELETE 1065
+
+#define IDS_CUSTOM_CAPTION 6300
+#define IDS_CUSTOM_CONFIRM_DELETE 6301 // Takes the paper.
+#define IDS_CUSTOM_NO_NAME 6302
+#define IDS_CUSTOM_NO_WIDTH 6303
+#define IDS_CUSTOM_NO_LENGTH 6304
+#define IDS_CUSTOM_INVALID_NAME 6305 // Takes the characters that are not allowed.
+#define IDS_CUSTOM_CONFIRM_REPLACE 6306 // Takes the name.
+#define IDS_CUSTOM_RANGE_MILLIMETERS 6307 // These two take the least and the greatest length.
+#define IDS_CUSTOM_RANGE_INCHES 6308
+#define IDS_CUSTOM_EXTENDED_INCHES 6309 // These two take the length at which the normal range ends, as a text.
+#define IDS_CUSTOM_EXTENDED_MILLIMETERS 6310
+#define IDS_CUSTOM_STANDARD_NAME 6311
+#define IDS_CUSTOM_NUMBER_INCHES 6313
+#define IDS_CUSTOM_NUMBER_MILLIMETERS 6314
+#define IDS_CUSTOM_SAVE_FAILED 6315
