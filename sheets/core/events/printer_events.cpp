@@ -11,6 +11,7 @@
 #include "sheets/core/events/printer_values.h"
 #include "sheets/core/jobs/job_fields.h"
 #include "sheets/core/model_info_query.h"
+#include "sheets/device/presets/install_presets.h"
 
 namespace kt::sheets {
 namespace {
@@ -50,6 +51,7 @@ void InitializePrinter(HANDLE printer, const MODEL_BINDING& binding, const std::
 {
     LearnInstalledOptions(printer, binding, name);
     StorePrinterApiValues(printer, binding);
+    ApplyPresetFilesAtInstall(printer, binding);
     DisownDefaultSettings(printer);
     StoreMetricCountry(printer);
     RefreshSiblingRcbFiles(binding);
