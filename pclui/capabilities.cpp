@@ -90,7 +90,8 @@ DWORD AnswerOrientation(const Question& question)
 {
     const auto settings = MergedSettings(question);
     if (!settings) return kNoAnswer;
-    const DWORD angle = AnswerValue<PrinterCaps::LandscapeRotation, &MYPRINTER_CAPS_INFO::landscapeRotation, 0>(question);
+    const DWORD angle =
+        AnswerValue<PrinterCaps::LandscapeRotation, &MYPRINTER_CAPS_INFO::landscapeRotation, 0>(question);
     const bool turned = Has(settings->pdCapsA, CapsA::Rotate180) && Has(settings->pdCapsD, CapsD::Rotate180) &&
                         settings->pdFeature7 == 1;
     return angle != 0 && turned ? kTurnedLandscape : angle;
@@ -156,5 +157,9 @@ DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName, WORD capab
 {
     const Capability* known = std::ranges::find(kCapabilities, capability, &Capability::id);
     if (known == std::end(kCapabilities)) return kNoAnswer;
-    return Guarded(kNoAnswer, [&] { return known->answer({BindDriverModules(printer), deviceName, output, devmode}); });
+    return Guarded(kNoAnswer, [&] {
+        // Not every spooler opens the printer before it asks.
+        const PrinterHandle opened = !printer && deviceName ? OpenPrinterNamed(deviceName) : nullptr;
+        return known->answer({BindDriverModules(printer ? printer : opened.get()), deviceName, output, devmode});
+    });
 }

@@ -26,7 +26,9 @@ bool AreFilesInstalled(HANDLE printer, FileCheck check)
     if (!data || folder.empty()) return false;
 
     // A model needs no file that it does not name.
-    const auto isInstalled = [&](const std::wstring& name) { return name.empty() || FileExists(JoinPath(folder, name)); };
+    const auto isInstalled = [&](const std::wstring& name) {
+        return name.empty() || FileExists(JoinPath(folder, name));
+    };
     const std::wstring modelName = GetModuleFileNameOf(*data, DriverModule::Model);
     const Library modelLibrary = LoadLibraryIn(folder, modelName);
     if (!isInstalled(kGraphicsLibrary) || (!modelName.empty() && !modelLibrary) ||

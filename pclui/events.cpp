@@ -90,7 +90,8 @@ BOOL WINAPI DrvPrinterEvent(LPWSTR printerName, int event, DWORD flags, LPARAM a
         if (event == PRINTER_EVENT_INITIALIZE) InitializePrinter(name);
         if (isRefresh && !RefreshConnection(name)) return false;
 
-        if (const PrinterHandle printer = isRefresh ? OpenPrinterNamed(name) : OpenPrinterNamed(name, PRINTER_ALL_ACCESS))
+        if (const PrinterHandle printer =
+                isRefresh ? OpenPrinterNamed(name) : OpenPrinterNamed(name, PRINTER_ALL_ACCESS))
             ForwardToUiModule<decltype(uiDrvPrinterEvent)>(printer.get(), "uiDrvPrinterEvent", TRUE, printerName, event,
                                                            flags, argument);
         return true;
@@ -108,6 +109,7 @@ BOOL WINAPI DrvUpgradePrinter(DWORD level, BYTE* info)
             return FALSE;
         }
         NameUserModeDriver(printer.get());
-        return ForwardToUiModule<decltype(uiDrvUpgradePrinter)>(printer.get(), "uiDrvUpgradePrinter", TRUE, level, info);
+        return ForwardToUiModule<decltype(uiDrvUpgradePrinter)>(printer.get(), "uiDrvUpgradePrinter", TRUE, level,
+                                                                info);
     });
 }

@@ -1,7 +1,7 @@
 // The pages of the two property sheets, and the export that adds them.
 #include "common/guard.h"
-#include "sheets/device/presets/preset_page.h"
 #include "sheets/device/device_options_page.h"
+#include "sheets/device/presets/preset_page.h"
 #include "sheets/device/tray_paper_page.h"
 #include "sheets/document/copies/copies_page.h"
 #include "sheets/document/paper/paper_layout_page.h"

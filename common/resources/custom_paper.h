@@ -26,8 +26,8 @@
 #define IDS_CUSTOM_NO_NAME 6302
 #define IDS_CUSTOM_NO_WIDTH 6303
 #define IDS_CUSTOM_NO_LENGTH 6304
-#define IDS_CUSTOM_INVALID_NAME 6305 // Takes the characters that are not allowed.
-#define IDS_CUSTOM_CONFIRM_REPLACE 6306 // Takes the name.
+#define IDS_CUSTOM_INVALID_NAME 6305      // Takes the characters that are not allowed.
+#define IDS_CUSTOM_CONFIRM_REPLACE 6306   // Takes the name.
 #define IDS_CUSTOM_RANGE_MILLIMETERS 6307 // These two take the least and the greatest length.
 #define IDS_CUSTOM_RANGE_INCHES 6308
 #define IDS_CUSTOM_EXTENDED_INCHES 6309 // These two take the length at which the normal range ends, as a text.

@@ -2,8 +2,8 @@
 #pragma once
 
 #define IDS_QUERY_PAPER_NOT_LOADED 3041 // Takes the paper and the media type.
-#define IDS_QUERY_NO_SUCH_TRAY 3042 // Takes the source.
-#define IDS_QUERY_OTHER_PAPER 3043 // Takes the paper, the media type and the source.
+#define IDS_QUERY_NO_SUCH_TRAY 3042     // Takes the source.
+#define IDS_QUERY_OTHER_PAPER 3043      // Takes the paper, the media type and the source.
 
 #define IDS_UNIT_INCH 4003
 #define IDS_UNIT_MILLIMETER 4004

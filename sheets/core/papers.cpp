@@ -9,7 +9,6 @@
 namespace kt::sheets {
 namespace {
 
-
 std::optional<CUSTOM_PAPER_RECORD> CustomRange(const MODEL_BINDING& binding, bool extended)
 {
     return QueryOne<CUSTOM_PAPER_RECORD>(binding, extended ? ModelInfo::ExtendedCustomPaper : ModelInfo::CustomPaper);

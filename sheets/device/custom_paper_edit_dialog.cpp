@@ -170,8 +170,9 @@ bool CCustomPaperEditDialog::Refuse(const ui::Edit& edit, const std::wstring& re
 
 bool CCustomPaperEditDialog::IsStandardName(const std::wstring& name) const
 {
-    return std::ranges::any_of(QueryAll<NAMED_ITEM>(context_.binding, ModelInfo::Papers),
-                               [&](const NAMED_ITEM& paper) { return EqualsIgnoringCase(LoadString(paper.nameId), name); });
+    return std::ranges::any_of(QueryAll<NAMED_ITEM>(context_.binding, ModelInfo::Papers), [&](const NAMED_ITEM& paper) {
+        return EqualsIgnoringCase(LoadString(paper.nameId), name);
+    });
 }
 
 } // namespace kt::sheets

@@ -109,8 +109,7 @@ void CDeviceOptionsPage::FillLists()
     for (const uint32_t megabytes : ListMemorySizes(binding_))
         memory_.Add(Format(LoadString(IDS_DEVICE_MEMORY_SIZE), megabytes), megabytes);
 
-    if (!options_.Find(OptionClass::Finishers, kNoFinisher))
-        finisher_.Add(LoadString(IDS_NONE), kNoFinisher);
+    if (!options_.Find(OptionClass::Finishers, kNoFinisher)) finisher_.Add(LoadString(IDS_NONE), kNoFinisher);
     for (const INSTALLED_OPTION& finisher : RowsOfClass(options_, OptionClass::Finishers))
         finisher_.Add(LoadString(finisher.nameId), finisher.key);
 }
@@ -228,7 +227,8 @@ void CDeviceOptionsPage::QueryDevice()
 bool CDeviceOptionsPage::OnSetActive()
 {
     const auto query = QueryOne<DEVICE_QUERY_PORTS>(binding_);
-    Item(IDC_DEVICE_QUERY).Enable(query && PortTypeAllowed(context_.portInfo, AddDefaultPortType(binding_, query->ports)));
+    Item(IDC_DEVICE_QUERY)
+        .Enable(query && PortTypeAllowed(context_.portInfo, AddDefaultPortType(binding_, query->ports)));
     return CDevicePage::OnSetActive();
 }
 

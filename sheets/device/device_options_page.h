@@ -47,13 +47,13 @@ private:
     const int duplexUnitsAtFirst_ = options_.CountInstalled(OptionClass::Duplex);
     ui::Range trayCounts_;
 
-    CDevicePictureCtrl picture_{*this,
-                                IDC_DEVICE_PICTURE,
-                                context_,
-                                {IDC_DEVICE_TRAYS,
-                                 {IDC_DEVICE_SIDE_FEEDER, IDC_DEVICE_DUPLEX, IDC_DEVICE_DISK, IDC_DEVICE_MEMORY,
-                                  IDC_DEVICE_FINISHER, IDC_DEVICE_PUNCH, IDC_DEVICE_STAPLER, IDC_DEVICE_OUTPUT_BIN,
-                                  IDC_DEVICE_DEPT_CODE, IDC_DEVICE_TRAY_SWITCH}}};
+    CDevicePictureCtrl picture_{
+        *this,
+        IDC_DEVICE_PICTURE,
+        context_,
+        {IDC_DEVICE_TRAYS,
+         {IDC_DEVICE_SIDE_FEEDER, IDC_DEVICE_DUPLEX, IDC_DEVICE_DISK, IDC_DEVICE_MEMORY, IDC_DEVICE_FINISHER,
+          IDC_DEVICE_PUNCH, IDC_DEVICE_STAPLER, IDC_DEVICE_OUTPUT_BIN, IDC_DEVICE_DEPT_CODE, IDC_DEVICE_TRAY_SWITCH}}};
     CSignedNumberEdit trayCount_{*this, IDC_DEVICE_TRAYS};
     ui::Spin traySpin_{*this, IDC_DEVICE_TRAYS_SPIN};
     ui::ComboBox sideFeeder_{*this, IDC_DEVICE_SIDE_FEEDER};

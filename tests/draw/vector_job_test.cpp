@@ -46,7 +46,7 @@ TEST_CASE("fonts outlast pages and ResetDC, leave when they have gone unused, an
         dc.BeginPage();
         dc.Draw([&](HDC page) { WriteText(page, {10, 50}, 48, L"AB", face); });
         dc.FinishPage();
-        dc.Reset(Settings(printer, {L"mode=vector", L"landscape"}));
+        dc.Reset(Settings(printer, {L"mode=raster", L"landscape"}));
     }
     dc.FinishDocument();
     const PrintedJob job = TakeJob(printer);

@@ -48,11 +48,20 @@ std::wstring Objection(const FrontPrinter& printer, DRIVER_DEVMODE dm)
 TEST_CASE("DeviceCapabilities describes the sample model")
 {
     const FrontPrinter printer;
-    const std::pair<WORD, int> numbers[] = {
-        {DC_SIZE, 220},      {DC_EXTRA, 1100}, {DC_VERSION, 0x401},        {DC_DRIVER, 0x400},
-        {DC_DUPLEX, 1},      {DC_STAPLE, 0},   {DC_PRINTERMEM, 64 * 1024}, {DC_ORIENTATION, 90},
-        {DC_COLLATE, 1},     {0, -1},          {DC_FILEDEPENDENCIES, -1},  {36, -1},
-        {DC_TRUETYPE, DCTT_SUBDEV | DCTT_DOWNLOAD | DCTT_BITMAP},          {DC_MAXEXTENT, MAKELONG(2970, 12000)}};
+    const std::pair<WORD, int> numbers[] = {{DC_SIZE, 220},
+                                            {DC_EXTRA, 1100},
+                                            {DC_VERSION, 0x401},
+                                            {DC_DRIVER, 0x400},
+                                            {DC_DUPLEX, 1},
+                                            {DC_STAPLE, 0},
+                                            {DC_PRINTERMEM, 64 * 1024},
+                                            {DC_ORIENTATION, 90},
+                                            {DC_COLLATE, 1},
+                                            {0, -1},
+                                            {DC_FILEDEPENDENCIES, -1},
+                                            {36, -1},
+                                            {DC_TRUETYPE, DCTT_SUBDEV | DCTT_DOWNLOAD | DCTT_BITMAP},
+                                            {DC_MAXEXTENT, MAKELONG(2970, 12000)}};
     for (const auto& [capability, answer] : numbers)
         CHECK_MESSAGE(Ask(printer, capability) == answer, capability);
 

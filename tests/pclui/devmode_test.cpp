@@ -10,8 +10,8 @@ namespace {
 
 DRIVER_DEVMODE Merged(FrontPrinter& printer, DRIVER_DEVMODE dm)
 {
-    REQUIRE(DocumentPropertiesW(nullptr, printer.Handle(), printer.name.data(), &dm, &dm, DM_IN_BUFFER | DM_OUT_BUFFER) ==
-            IDOK);
+    REQUIRE(DocumentPropertiesW(nullptr, printer.Handle(), printer.name.data(), &dm, &dm,
+                                DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK);
     return dm;
 }
 

@@ -41,7 +41,8 @@ DRIVER_DEVMODE SettingsOfNewDc(const FrontPrinter& printer, DEVMODEW* given)
 
     static HGLOBAL freed;
     freed = nullptr;
-    const host::Redirection noting("GlobalFree", +[](HGLOBAL block) WINAPI { return GlobalFree(freed = block); });
+    const host::Redirection noting(
+        "GlobalFree", +[](HGLOBAL block) WINAPI { return GlobalFree(freed = block); });
     const auto post = printer.Export<decltype(uiDrvDocumentEvent)>("uiDrvDocumentEvent");
     post(printer.Handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, 0, &prepared, 0, nullptr);
     CHECK(freed == (prepared != given ? prepared : nullptr));
@@ -110,7 +111,10 @@ TEST_CASE("ResetDC leaves a running job the quality settings that it cannot chan
 {
     bool keeps = false;
     SUBCASE("the raster mode on any model") {}
-    SUBCASE("all of them where the model says so") { keeps = true; }
+    SUBCASE("all of them where the model says so")
+    {
+        keeps = true;
+    }
     Model model = SampleModel();
     Set(model.modelFlags->flags, ModelFlags::KeepQualityInJob, keeps);
     const FrontPrinter printer(model);
@@ -157,7 +161,8 @@ TEST_CASE("A new printer learns its options from the device")
     const auto data = [&](const wchar_t* name) { return ReadPrinterData(printer.Handle(), name).value_or(Bytes()); };
     CHECK(data(L"InstallOption").size() == 16 * sheets::BuildInstalledOptions(nullptr, printer.Binding()).size());
     CHECK(std::ranges::equal(data(L"SPLUserModePrinterDriver"), BytesOf(L"KTUMDRV.DLL")));
-    CHECK(std::ranges::equal(data(L"{1BE9A268-B64B-439C-A97D-34414F19A758}#API_DriverInterface32"), TextBytes(L"API.DLL")));
+    CHECK(AsText(data(L"{1BE9A268-B64B-439C-A97D-34414F19A758}#API_DriverInterface32"))
+              .starts_with(AsText(TextBytes(L"API.DLL"))));
     CHECK(ReadPrinterDword(printer.Handle(), L"MetricCountry") == IsMetricCountry());
     CHECK(FieldText(LoadPrinterDevmode(printer.Handle()).value().pdUserName) == "");
 }

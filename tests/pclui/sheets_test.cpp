@@ -1,4 +1,4 @@
-// The sheets as an application opens them: through the spooler's client and the common property-sheet UI.
+// The sheets as an application opens them: through the printer interface library.
 #include "common/resources/device.h"
 #include "common/resources/paper_layout.h"
 #include "host/print/properties_command.h"
@@ -36,6 +36,20 @@ TEST_CASE("What the user accepts in the printing preferences holds for the next 
         CHECK((printer.Settings().dmPaperSize == DMPAPER_A3) == (button == IDOK));
     }
     CHECK_FALSE(GetModuleHandleW(L"KTRES.DLL"));
+}
+
+TEST_CASE("DocumentProperties shows the pages with the caller's settings")
+{
+    FrontPrinter printer;
+    DRIVER_DEVMODE dm = ForeignDevmode(sizeof(DEVMODEW));
+    WithModalDialog(
+        [&] {
+            DocumentPropertiesW(nullptr, printer.Handle(), printer.name.data(), &dm, &dm, DM_IN_PROMPT | DM_IN_BUFFER);
+        },
+        [](DialogDriver sheet) {
+            CHECK(FrontPage(sheet).SelectedValue(IDC_PAPER_SIZE) == DMPAPER_A5);
+            sheet.Cancel();
+        });
 }
 
 TEST_CASE("The printer's properties open on the trays")

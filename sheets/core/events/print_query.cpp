@@ -1,10 +1,10 @@
 // Holds a job back while no tray is said to have its paper.
+#include "common/devmode_copy.h"
 #include "common/guard.h"
 #include "common/job_flags.h"
 #include "common/query_message.h"
 #include "common/resources/settings.h"
 #include "common/sheets_api.h"
-#include "common/devmode_copy.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/form_tray_table.h"
 #include "sheets/core/model_info_query.h"

@@ -51,6 +51,8 @@ void Fill(DialogDriver editor, const wchar_t* name, int unit, const wchar_t* wid
 TEST_CASE("A new paper is checked, saved at once and chosen")
 {
     PaperPrinter printer;
+    CHECK(printer.WithList([](DialogDriver list) { list.Ok(); }) == printer.Defaults().dmPaperSize);
+
     const int chosen = printer.WithList([&](DialogDriver list) {
         CHECK_FALSE(list.IsEnabled(IDC_CUSTOM_EDIT));
         list.Click(IDC_CUSTOM_NEW, [&](DialogDriver editor) {
@@ -98,7 +100,8 @@ TEST_CASE("A long paper opens in the extended range, and shrinks without it")
             editor.Ok();
         };
         {
-            const KernelHandle locked(CreateFileW(printer.File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+            const KernelHandle locked(
+                CreateFileW(printer.File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
             list.Click(IDC_CUSTOM_EDIT, shorten);
             CHECK(printer.messages.shown.size() == 1);
         }

@@ -29,7 +29,8 @@ DWORD WINAPI DenyWriting(HANDLE, LPCWSTR, DWORD, BYTE*, DWORD)
 TEST_CASE("The options that the user installs are stored on OK")
 {
     const SettingsPrinter printer;
-    Fit(printer, OptionClass::Duplex, 1, OptionValue::None);
+    const int16_t duplexUnit = CInstalledOptions(nullptr, printer.Binding()).FindNth(OptionClass::Duplex, 1)->key;
+    Fit(printer, OptionClass::Duplex, duplexUnit, OptionValue::None);
     DRIVER_DEVMODE personal = printer.Defaults();
     personal.pdFeature21 = 1;
     PRINTER_INFO_9W user{&personal};
@@ -62,7 +63,7 @@ TEST_CASE("The options that the user installs are stored on OK")
     CHECK(sheet.OkReports() == 2);
 
     CInstalledOptions stored(printer.Handle(), printer.Binding());
-    CHECK(stored.IsInstalled(OptionClass::Duplex, 1));
+    CHECK(stored.IsInstalled(OptionClass::Duplex, duplexUnit));
     CHECK(stored.IsInstalled(OptionClass::OptionalTrays, kTray3));
     CHECK_FALSE(stored.IsInstalled(OptionClass::OptionalTrays, kTray4));
     CHECK(stored.IsInstalled(OptionClass::OptionalTrays, kLargeCapacityTray));
