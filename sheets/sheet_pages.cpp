@@ -1,6 +1,7 @@
 // The pages of the two property sheets, and the export that adds them.
 #include "common/guard.h"
 #include "sheets/device/device_options_page.h"
+#include "sheets/device/marks/watermark_overlay_page.h"
 #include "sheets/device/presets/preset_page.h"
 #include "sheets/device/tray_paper_page.h"
 #include "sheets/document/copies/copies_page.h"
@@ -16,6 +17,7 @@ std::vector<PageEntry> DocumentPages()
     return {
         PageOf<CPaperLayoutPage>(),
         PageOf<CCopiesDuplexPage>(),
+        PageOf<CWatermarkOverlayPage>(CWatermarkOverlayPage::IsOffered),
         PageOf<CPresetPage>(),
     };
 }

@@ -104,8 +104,10 @@ ui::Reply COverlayFormDialog::OnMessage(const ui::Message& message)
 void COverlayFormDialog::FillList() const
 {
     forms_.Clear();
-    for (const std::wstring& path : FilesIn(context_.szUserDataDir))
-        if (const std::wstring name = FormNameOf(path); IsOverlayName(name) && IsValidOverlayFile(path)) forms_.Add(name);
+    for (const std::wstring& path : FilesIn(context_.szUserDataDir)) {
+        const std::wstring name = FormNameOf(path);
+        if (IsOverlayName(name) && IsValidOverlayFile(path)) forms_.Add(name);
+    }
 }
 
 /// A name that is no longer listed gives way to the first form, and so does no name when one is needed.

@@ -9,6 +9,7 @@
 #include "common/resources/layouts.h"
 #include "common/resources/options.h"
 #include "common/resources/paper_layout.h"
+#include "common/resources/marks.h"
 #include "common/resources/preset_summary.h"
 #include "common/resources/quality.h"
 #include "common/resources/settings.h"
@@ -16,6 +17,7 @@
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/core/measure_value.h"
 #include "sheets/device/presets/comparison.h"
+#include "sheets/device/marks/watermark_list.h"
 #include "sheets/framework/setting_lookups.h"
 
 namespace kt::sheets {
@@ -288,7 +290,8 @@ void Summary::AddWatermark()
 {
     const WATERMARK_RECORD& watermark = dm_.pdWatermark;
     const std::wstring name = ToWide(watermark.name[0] ? FieldText(watermark.name) : FieldText(watermark.text));
-    Add(IDS_SUMMARY_WATERMARK, name);
+    const bool listed = CWatermarkList(binding_).FindRecordInList(watermark);
+    Add(IDS_SUMMARY_WATERMARK, listed ? name : Format(LoadText(IDS_WATERMARK_UNLISTED), name));
 }
 
 void Summary::AddResolution()

@@ -236,7 +236,7 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
              dm.pdWatermarkFlags = WatermarkFlags::Print;
              SetField(dm.pdWatermark.text, "Sample");
          },
-         {L"Overlay\t:Print with form \"Letterhead\"", L"Watermark\t:Sample"}},
+         {L"Overlay\t:Print with form \"Letterhead\"", L"Watermark\t:\"Sample\" (not saved)"}},
     };
     for (const auto& [name, change, lines] : cases) {
         DRIVER_DEVMODE changed = settings;
