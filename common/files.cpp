@@ -71,6 +71,16 @@ void MakeWritable(const std::wstring& path)
         SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
+std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view pattern)
+{
+    std::vector<std::wstring> paths;
+    WIN32_FIND_DATAW entry;
+    const FindHandle search(NullIfInvalid(FindFirstFileW(JoinPath(folder, pattern).c_str(), &entry)));
+    for (bool found = bool(search); found; found = FindNextFileW(search.get(), &entry))
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) paths.push_back(JoinPath(folder, entry.cFileName));
+    return paths;
+}
+
 bool CreateFolders(const std::wstring& path)
 {
     if (FolderExists(path)) return true;

@@ -25,6 +25,9 @@ bool IsSameFile(const std::wstring& first, const std::wstring& second);
 /// Clears the read-only attribute of a file that has it.
 void MakeWritable(const std::wstring& path);
 
+/// The paths of the files in a folder.
+std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view pattern = L"*");
+
 /// Makes a folder and those above it. True when it exists afterwards.
 bool CreateFolders(const std::wstring& path);
 

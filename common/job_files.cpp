@@ -12,12 +12,8 @@ void DeleteFilesIn(const std::wstring& folder)
     // A link in the folder's place leads to files that are not the job's.
     if (GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) return;
 
-    WIN32_FIND_DATAW found{};
-    const FindHandle search(NullIfInvalid(FindFirstFileW(JoinPath(folder, L"*").c_str(), &found)));
-    for (bool more = search != nullptr; more; more = FindNextFileW(search.get(), &found)) {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            DeleteFileW(JoinPath(folder, found.cFileName).c_str());
-    }
+    for (const std::wstring& path : FilesIn(folder))
+        DeleteFileW(path.c_str());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "bench/support/text_pages.h"
 
 #include "bench/support/goals.h"
+#include "common/files.h"
 
 #include <psapi.h>
 
@@ -43,7 +44,7 @@ void MeasureMemory(const test::InstalledPrinter& printer, const char* goal, cons
 {
     // An emulator translates a library anew each time that it is loaded, and never gives that memory back.
     std::vector<Library> held;
-    for (const std::wstring& path : host::FilesIn(printer.File(L""), L"*.DLL"))
+    for (const std::wstring& path : FilesIn(printer.File(L""), L"*.DLL"))
         held.push_back(host::LoadHosted(path));
     PrintPages(printer, settings, few);
     const double peakOfFew = PeakMegabytes();

@@ -33,7 +33,7 @@
 #define IDS_OVERLAY_BEHIND 5405
 #define IDS_OVERLAY_IN_FRONT 5406
 #define IDS_OVERLAY_CAPTION 5411
-#define IDS_OVERLAY_ASK_DELETE 5412 // Takes a text.
+#define IDS_OVERLAY_ASK_DELETE 5412   // Takes a text.
 #define IDS_OVERLAY_NAME_INVALID 5413 // Takes the characters that are not allowed.
 #define IDS_OVERLAY_NAME_MISSING 5414
 #define IDS_OVERLAY_NAME_CAPTION 5415

@@ -35,16 +35,6 @@ std::wstring UnixPath(const std::wstring& windowsPath)
     return ToWide(Convert<char>("wine_get_unix_file_name", windowsPath.c_str()), CP_UTF8);
 }
 
-std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view pattern)
-{
-    std::vector<std::wstring> paths;
-    WIN32_FIND_DATAW entry;
-    const FindHandle search(NullIfInvalid(FindFirstFileW(JoinPath(folder, pattern).c_str(), &entry)));
-    for (bool found = bool(search); found; found = FindNextFileW(search.get(), &entry))
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) paths.push_back(JoinPath(folder, entry.cFileName));
-    return paths;
-}
-
 TemporaryFile::TemporaryFile()
 {
     wchar_t folder[MAX_PATH] = {}, path[MAX_PATH] = {};

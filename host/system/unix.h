@@ -12,9 +12,6 @@ std::wstring WindowsPath(const std::wstring& unixPath);
 /// The Linux name of a file whose folder exists.
 std::wstring UnixPath(const std::wstring& windowsPath);
 
-/// The paths of the files in a folder.
-std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view pattern = L"*");
-
 /// A file in the temporary folder that goes with its owner.
 class TemporaryFile {
 public:

@@ -54,7 +54,7 @@ TEST_CASE("the despool program prints a job in a font that only the application 
     const host::PageImage expected = side(SamplePrinter(), L"Liberation Mono");
     const InstalledPrinter despooling(models::WriteModel(models::DespoolingModel()));
     CHECK((side(despooling, kFace) == expected));
-    CHECK(host::FilesIn(SpoolFolder(), L"QEX*").empty());
+    CHECK(FilesIn(SpoolFolder(), L"QEX*").empty());
 }
 
 TEST_CASE("two jobs that overlap each arrive in their file, and leave nothing behind")
@@ -76,7 +76,7 @@ TEST_CASE("two jobs that overlap each arrive in their file, and leave nothing be
     CHECK(SamplePrinter().TakeOutput().empty());
 
     const std::wstring slots = JoinPath(SpoolFolder(), L"OutFile.INI");
-    CHECK(host::FilesIn(SpoolFolder(), L"*") == std::vector{slots});
+    CHECK(FilesIn(SpoolFolder(), L"*") == std::vector{slots});
     CHECK(AsText(ReadWholeFile(slots).value()).find('=') == std::string_view::npos);
 }
 

@@ -70,7 +70,8 @@ void COverlayFormDialog::RefreshControls()
     Item(IDC_OVERLAY_DELETE).Enable(selected);
     Item(IDC_OVERLAY_NAME_LABEL).Offer(making);
     makeName_.Offer(making);
-    for (const int id : {IDC_OVERLAY_CHOICES, IDC_OVERLAY_PAGES_LABEL, IDC_OVERLAY_PAGES, IDC_OVERLAY_LAYER_LABEL, IDC_OVERLAY_LAYER}) {
+    for (const int id : {IDC_OVERLAY_CHOICES, IDC_OVERLAY_PAGES_LABEL, IDC_OVERLAY_PAGES, IDC_OVERLAY_LAYER_LABEL,
+                         IDC_OVERLAY_LAYER}) {
         Item(id).Show(!making);
         Item(id).Enable(!making && selected);
     }
@@ -146,7 +147,8 @@ void COverlayFormDialog::OnListSelChange()
 
 void COverlayFormDialog::OnDelete()
 {
-    if (!forms_.Selection() || !Confirm(Format(LoadString(IDS_OVERLAY_ASK_DELETE), PrintName()), IDS_OVERLAY_CAPTION)) return;
+    if (!forms_.Selection() || !Confirm(Format(LoadString(IDS_OVERLAY_ASK_DELETE), PrintName()), IDS_OVERLAY_CAPTION))
+        return;
     if (!DeleteFileW(OverlayPath(context_.szUserDataDir, PrintName()).c_str())) return;
     FillList();
     ShowChosenForm();
@@ -157,7 +159,8 @@ void COverlayFormDialog::ShowChosenForm()
 {
     SelectPrintName();
     RefreshControls();
-    if (!preview_.ShowForm(context_, PrintName()) && std::exchange(reportDamage_, false)) PostMessageW(handle_, kReportDamage, 0, 0);
+    if (!preview_.ShowForm(context_, PrintName()) && std::exchange(reportDamage_, false))
+        PostMessageW(handle_, kReportDamage, 0, 0);
 }
 
 } // namespace kt::sheets

@@ -12,7 +12,8 @@ inline constexpr OverlayFlags kOverlayModes = OverlayFlags::Make | OverlayFlags:
 
 class COverlayFormDialog : public CSettingsDialog {
 public:
-    COverlayFormDialog(SHEET_CONTEXT& context, ui::Window parent) : CSettingsDialog(IDD_OVERLAY_FORM, context, parent) {}
+    COverlayFormDialog(SHEET_CONTEXT& context, ui::Window parent) : CSettingsDialog(IDD_OVERLAY_FORM, context, parent)
+    {}
 
     /// The mode to start in when the settings have none.
     void SetRememberedMode(OverlayFlags mode);
@@ -41,7 +42,8 @@ private:
     bool keyDown_ = false;
     bool reportDamage_ = true; ///< Once for the form that the dialog opens with, and once for each that is chosen.
 
-    ui::RadioGroup<OverlayFlags> mode_{*this, {{IDC_OVERLAY_PRINT, OverlayFlags::Print}, {IDC_OVERLAY_MAKE, OverlayFlags::Make}}};
+    ui::RadioGroup<OverlayFlags> mode_{
+        *this, {{IDC_OVERLAY_PRINT, OverlayFlags::Print}, {IDC_OVERLAY_MAKE, OverlayFlags::Make}}};
     ui::ListBox forms_{*this, IDC_OVERLAY_LIST};
     CByteLimitedEdit makeName_{*this, IDC_OVERLAY_NAME};
     ui::ComboBox pages_{*this, IDC_OVERLAY_PAGES};

@@ -28,7 +28,8 @@ RECT PlaceForm(const SHEET_CONTEXT& context, const OVERLAY_FILE_HEADER& header, 
         paper = {std::min(paper.width, largest.width), std::min(paper.length, largest.length)};
     }
     const int side = std::min(ui::Width(area), ui::Height(area));
-    return PlacePaper({0, 0, side, side}, paper, largest, header.orientation != DMORIENT_PORTRAIT, kPercentOfLargestPaper);
+    return PlacePaper({0, 0, side, side}, paper, largest, header.orientation != DMORIENT_PORTRAIT,
+                      kPercentOfLargestPaper);
 }
 
 } // namespace

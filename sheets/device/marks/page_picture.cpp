@@ -14,7 +14,8 @@ RECT PlacePaper(const RECT& area, PaperSize paper, PaperSize largest, bool lands
         std::swap(largest.width, largest.length);
     }
     const int perMille = 10 * percent;
-    const int scale = std::min(ui::Width(area) * perMille / largest.width, ui::Height(area) * perMille / largest.length);
+    const int scale =
+        std::min(ui::Width(area) * perMille / largest.width, ui::Height(area) * perMille / largest.length);
     const POINT center = {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
     const SIZE half = {paper.width * scale / 1000 / 2, paper.length * scale / 1000 / 2};
     return {center.x - half.cx, center.y - half.cy, center.x + half.cx, center.y + half.cy};

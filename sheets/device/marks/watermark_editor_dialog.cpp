@@ -20,7 +20,8 @@ constexpr int kMaxNameLength = 31;
 constexpr int kMaxDigits = 3;
 constexpr SIZE kIconButtonSize = {36, 40};
 
-constexpr WatermarkSupport kSupportUnlessTold = WatermarkSupport::PagesChoice | WatermarkSupport::LayerChoice | WatermarkSupport::Outline | WatermarkSupport::OpaqueByDefault;
+constexpr WatermarkSupport kSupportUnlessTold = WatermarkSupport::PagesChoice | WatermarkSupport::LayerChoice |
+                                                WatermarkSupport::Outline | WatermarkSupport::OpaqueByDefault;
 
 constexpr COMBO_ITEM kPageChoices[] = {
     {IDS_WATERMARK_ALL_PAGES, PageChoice::All},
@@ -160,7 +161,8 @@ void CWatermarkEditorDialog::RefreshControls()
     layer_.Enable(Has(support_, WatermarkSupport::LayerChoice));
 
     const bool listed = names_.Selection().has_value();
-    Item(IDC_WATERMARK_ADD).Enable(!listed && SaysSomething(FieldText(record_.name)) && SaysSomething(FieldText(record_.text)));
+    Item(IDC_WATERMARK_ADD)
+        .Enable(!listed && SaysSomething(FieldText(record_.name)) && SaysSomething(FieldText(record_.text)));
     Item(IDC_WATERMARK_DELETE).Enable(listed);
     preview_.SetWatermark(restrictions_.AppliedTo(record_));
     sample_.SetBackColor(record_.colour);
@@ -298,7 +300,8 @@ void CWatermarkEditorDialog::OnAddToList()
 {
     if (!CheckName(IDS_WATERMARK_LIST_CAPTION)) return;
     const auto existing = list_.FindRecordByName(FieldText(record_.name));
-    if (existing && !Confirm(Format(LoadString(IDS_WATERMARK_ASK_REPLACE), FieldText(record_.name)), IDS_WATERMARK_LIST_CAPTION))
+    if (existing &&
+        !Confirm(Format(LoadString(IDS_WATERMARK_ASK_REPLACE), FieldText(record_.name)), IDS_WATERMARK_LIST_CAPTION))
         return name_.FocusAndSelectAll();
 
     ClampNumbers();
@@ -308,7 +311,8 @@ void CWatermarkEditorDialog::OnAddToList()
 void CWatermarkEditorDialog::OnDelete()
 {
     const auto item = names_.Selection();
-    if (!item || !Confirm(Format(LoadString(IDS_WATERMARK_ASK_DELETE), names_.TextAt(*item)), IDS_WATERMARK_DELETE_CAPTION))
+    if (!item ||
+        !Confirm(Format(LoadString(IDS_WATERMARK_ASK_DELETE), names_.TextAt(*item)), IDS_WATERMARK_DELETE_CAPTION))
         return names_.Focus();
 
     const bool saved = list_.DeleteRecordAt(names_.DataAt(*item));

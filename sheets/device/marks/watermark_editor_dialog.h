@@ -62,7 +62,10 @@ private:
     CScrollingLabel sample_{*this, IDC_WATERMARK_SAMPLE};
     ui::Button seeThrough_{*this, IDC_WATERMARK_SEE_THROUGH};
     ui::Button outline_{*this, IDC_WATERMARK_OUTLINE};
-    ui::RadioGroup<WatermarkFrame> frame_{*this, {{IDC_WATERMARK_NO_FRAME, WatermarkFrame::None}, {IDC_WATERMARK_CIRCLE, WatermarkFrame::Circle}, {IDC_WATERMARK_BOX, WatermarkFrame::Box}}};
+    ui::RadioGroup<WatermarkFrame> frame_{*this,
+                                          {{IDC_WATERMARK_NO_FRAME, WatermarkFrame::None},
+                                           {IDC_WATERMARK_CIRCLE, WatermarkFrame::Circle},
+                                           {IDC_WATERMARK_BOX, WatermarkFrame::Box}}};
     ui::ComboBox pages_{*this, IDC_WATERMARK_PAGES};
     ui::ComboBox layer_{*this, IDC_WATERMARK_LAYER};
     ui::ScrollBar x_{*this, IDC_WATERMARK_X};

@@ -27,8 +27,9 @@ static_assert(sizeof(WatermarkListFile) == 24);
 
 auto Choices(const WATERMARK_RECORD& r)
 {
-    return std::tuple(FieldText(r.name), FieldText(r.text), r.points, r.x, r.y, r.colour, r.layer, r.pages, r.frame, r.flags,
-                      FieldText(r.font.lfFaceName), r.font.lfEscapement, r.font.lfItalic, r.font.lfWeight, r.font.lfCharSet);
+    return std::tuple(FieldText(r.name), FieldText(r.text), r.points, r.x, r.y, r.colour, r.layer, r.pages, r.frame,
+                      r.flags, FieldText(r.font.lfFaceName), r.font.lfEscapement, r.font.lfItalic, r.font.lfWeight,
+                      r.font.lfCharSet);
 }
 
 } // namespace

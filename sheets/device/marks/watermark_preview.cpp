@@ -66,7 +66,8 @@ void CWatermarkPreview::SetPaper(const MODEL_BINDING& binding, const DRIVER_DEVM
     const PaperSize paper = GetEffectivePaperSize(binding, dm).value_or(kA4);
     const bool extended = IsBeyondNormalCustomRange(binding, paper.width / 10, paper.length / 10, true);
     const bool landscape = dm.dmOrientation == DMORIENT_LANDSCAPE;
-    page_ = PlacePaper(ClientRect(), paper, GetCustomSizeMaximum(binding, extended).value_or(kLargestUsualPaper), landscape);
+    page_ = PlacePaper(ClientRect(), paper, GetCustomSizeMaximum(binding, extended).value_or(kLargestUsualPaper),
+                       landscape);
     paperWidth_ = landscape ? paper.length : paper.width;
 }
 
@@ -88,7 +89,8 @@ void CWatermarkPreview::DrawPage(HDC dc) const
 {
     const OwnedPen border(CreatePen(PS_SOLID, kBorderWidth, kBorderColor));
     const SelectedObject pen(dc, border.get());
-    Rectangle(dc, page_.left + kBorderWidth + 1, page_.top + kBorderWidth + 1, page_.right + kBorderWidth, page_.bottom + kBorderWidth);
+    Rectangle(dc, page_.left + kBorderWidth + 1, page_.top + kBorderWidth + 1, page_.right + kBorderWidth,
+              page_.bottom + kBorderWidth);
     FillSolidRect(dc, page_, RGB(255, 255, 255));
     Rectangle(dc, page_.left, page_.top, page_.right, page_.bottom);
 }
@@ -97,7 +99,8 @@ void CWatermarkPreview::DrawWatermark(HDC dc) const
 {
     // The size may be half typed, or come from any application.
     const int points = std::clamp(watermark_.points, 0, 2 * kWatermarkPoints.highest);
-    const OwnedFont font = MakeFont(watermark_.font, points * kTenthsOfMmPerInch / kPointsPerInch * ui::Width(page_) / paperWidth_);
+    const OwnedFont font =
+        MakeFont(watermark_.font, points * kTenthsOfMmPerInch / kPointsPerInch * ui::Width(page_) / paperWidth_);
     const OwnedPen pen(CreatePen(PS_SOLID, 1, watermark_.colour));
     const SavedDc saved(dc);
     SelectObject(dc, font.get());
@@ -115,7 +118,8 @@ void CWatermarkPreview::DrawWatermark(HDC dc) const
     center.x += ui::Width(page_) * kWatermarkOffsets.Clamp(watermark_.x) / 100;
     center.y += ui::Height(page_) * kWatermarkOffsets.Clamp(watermark_.y) / 100;
     const int degrees = watermark_.font.lfEscapement / 10;
-    const POINT foot = {center.x + int(extent.cy * std::sin(Radians(degrees)) / 2), center.y + int(extent.cy * std::cos(Radians(degrees)) / 2)};
+    const POINT foot = {center.x + int(extent.cy * std::sin(Radians(degrees)) / 2),
+                        center.y + int(extent.cy * std::cos(Radians(degrees)) / 2)};
 
     const bool outline = Has(watermark_.flags, WatermarkStyle::Outline);
     if (outline) BeginPath(dc);
@@ -155,7 +159,8 @@ void CWatermarkPreview::TrackPoint(POINT point) const
 {
     if (IsRectEmpty(&page_) || !dragged_) return;
     const POINT center = CenterOf(page_);
-    dragged_({kWatermarkOffsets.Clamp((point.x - center.x) * 100 / ui::Width(page_)), kWatermarkOffsets.Clamp((point.y - center.y) * 100 / ui::Height(page_))});
+    dragged_({kWatermarkOffsets.Clamp((point.x - center.x) * 100 / ui::Width(page_)),
+              kWatermarkOffsets.Clamp((point.y - center.y) * 100 / ui::Height(page_))});
 }
 
 bool CWatermarkPreview::IsCursorOnPage() const

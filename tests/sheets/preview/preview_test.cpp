@@ -3,6 +3,7 @@
 #include "sheets/framework/preview/page_picture.h"
 #include "sheets/framework/settings_preview.h"
 #include "tests/sheets/preview/stage.h"
+#include "tests/support/gdi_objects.h"
 
 namespace kt::sheets {
 namespace {
@@ -162,14 +163,6 @@ TEST_CASE_FIXTURE(PreviewStage, "The preview paints its icons in two rows and th
 
 TEST_CASE_FIXTURE(PreviewStage, "Painting the preview keeps no GDI object")
 {
-    // GetGuiResources answers nothing under Wine, so the live handles are counted by their slots.
-    const auto highestHandle = [] {
-        std::vector<OwnedBrush> brushes;
-        WORD highest = 0;
-        for (int count = 0; count < 200; ++count)
-            highest = std::max(highest, LOWORD(brushes.emplace_back(CreateSolidBrush(count)).get()));
-        return highest;
-    };
     Run([&](test::DialogDriver) {
         preview.Attach(*context, PreviewMode::Dialog, &dm);
         TurnEverythingOn();
@@ -177,10 +170,10 @@ TEST_CASE_FIXTURE(PreviewStage, "Painting the preview keeps no GDI object")
         dm.pdNupPages = 4;
         dm.pdNupOption264 = 2;
         Shot();
-        const WORD before = highestHandle();
+        const WORD before = test::GdiHighWaterMark();
         for (int count = 0; count < 10; ++count)
             Shot();
-        CHECK(highestHandle() == before);
+        CHECK(test::GdiHighWaterMark() == before);
     });
 }
 

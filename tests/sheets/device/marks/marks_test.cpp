@@ -6,6 +6,7 @@
 #include "common/user_folder.h"
 #include "models/sample.h"
 #include "sheets/device/marks/watermark_list.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/support/open_sheet.h"
 #include "tests/support/printing.h"
 #include "tests/support/settings_printer.h"
@@ -50,10 +51,10 @@ void CheckRepaintingLeaksNothing(ui::Window preview)
 {
     const auto repaint = [=] { RedrawWindow(preview.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
     repaint();
-    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD before = GdiHighWaterMark();
     for (int i = 0; i < 1000; ++i)
         repaint();
-    CHECK(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS) == before);
+    CHECK(GdiHighWaterMark() == before);
 }
 
 BOOL WINAPI ChooseBlack(CHOOSECOLORW* request)
@@ -130,7 +131,8 @@ TEST_CASE_FIXTURE(MarksUser, "a watermark is designed, kept within its limits, a
     CHECK(watermark.font.lfEscapement == 3600);
     CHECK(FieldText(watermark.name) == "COPY");
 
-    const host::PageImage side = Print(printer, host::ReviseSettings(printer.Name(), dm), {[](HDC) {}}).pages.at(0).Decode();
+    const host::PageImage side =
+        Print(printer, host::ReviseSettings(printer.Name(), dm), {[](HDC) {}}).pages.at(0).Decode();
     const RECT ink = side.InkBounds();
     CHECK(std::abs((ink.top + ink.bottom) / 2 - side.height / 4) < side.height / 20);
     CHECK(ink.right - ink.left > side.width / 2);
@@ -148,7 +150,8 @@ TEST_CASE_FIXTURE(MarksUser, "changes to the list are saved at once, and never o
         add(editor, L"Draft");
         const Bytes file = ReadWholeFile(listFile).value();
         REQUIRE(file.size() == 240);
-        CHECK(Bytes(file.begin(), file.begin() + 24) == ByteWriter().U32(FourCc("QZTD")).U32(24).U32(1).Zeros(8).U32(1).Release());
+        CHECK(Bytes(file.begin(), file.begin() + 24) ==
+              ByteWriter().U32(FourCc("QZTD")).U32(24).U32(1).Zeros(8).U32(1).Release());
         add(editor, L"Copy");
         printer.messages.answers = {IDNO, IDYES, IDYES};
         add(editor, L"DRAFT");
@@ -216,7 +219,9 @@ TEST_CASE_FIXTURE(MarksUser, "a form is named in the dialog, made by printing, a
         dialog.Ok();
     });
     constexpr COLORREF kRed = RGB(255, 0, 0);
-    Print(printer, host::ReviseSettings(printer.Name(), sheet.Apply()), {[](HDC dc) { FillBox(dc, {0, 0, 3000, 1500}, kRed); }});
+    Print(printer, host::ReviseSettings(printer.Name(), sheet.Apply()), {[](HDC dc) {
+              FillBox(dc, {0, 0, 3000, 1500}, kRed);
+          }});
 
     Bytes file = ReadWholeFile(OverlayPath(folder, L"Letterhead")).value();
     ReplaceWholeFile(folder + L"Torn.pol", ByteSpan(file).first(sizeof(OVERLAY_FILE_HEADER) + 10));
