@@ -142,7 +142,9 @@ bool CUserPaperList::RemoveAt(size_t index)
 std::optional<int16_t> CUserPaperList::NewId()
 {
     nextId_ = std::clamp<uint16_t>(nextId_, kFirstUserPaper, kIdLimit);
-    if (nextId_ < kIdLimit) return nextId_++;
+    // The counter of a damaged file can lag behind the ids of its rows.
+    for (; nextId_ < kIdLimit; ++nextId_)
+        if (!FindById(nextId_)) return nextId_++;
 
     std::vector<bool> taken(kIdLimit + 1);
     for (const USER_PAPER& paper : papers_)

@@ -1,10 +1,9 @@
 #include "player/readers/spool_job_reader.h"
 
-#include "common/byte_writer.h"
-#include "common/devmode_copy.h"
 #include "common/files.h"
 #include "common/strings.h"
 #include "tests/player/play_back.h"
+#include "tests/player/spooler_files.h"
 
 #include <doctest.h>
 
@@ -23,42 +22,6 @@ Bytes Patched(Bytes bytes, size_t offset, uint32_t value)
     std::ranges::copy(BytesOf(value), bytes.begin() + offset);
     return bytes;
 }
-
-/// The two files of a spooler's job of three pages, of which the last two are 4-up.
-struct SpoolerFiles {
-    explicit SpoolerFiles(SystemKind system) : fields(system == SystemKind::Nt4 ? 20 : 24)
-    {
-        ByteWriter head;
-        head.Zeros(100).WriteArray(L"Owner").WriteArray(L"Printer").Write(ConvertDevmodeAToW(LetterPage()));
-        head.Patch(fields, 100);
-        head.Patch(fields + 12, 112);
-        head.Patch(fields + 20, 128);
-        head.Patch(fields + 64, 3);
-        shadow = head.Release();
-
-        ByteWriter file;
-        const auto add = [&](uint32_t type, ByteSpan data) { file.U32(type).U32(data.size()).Append(data); };
-        file.U32(0x10000).U32(28).U32(16).U32(0).WriteArray(L"Memo\0");
-        for (int page = 1; page <= 4; ++page) {
-            if (page == 2) add(3, BytesOf(ConvertDevmodeAToW(NupPage(4))));
-            add(2, TextBytes("font"));
-            add(system == SystemKind::Nt4 ? 1 : 12, RecordPage(FloodedPage(page)));
-            add(13 + page % 2, Bytes(8));
-        }
-        spool = file.Release();
-    }
-
-    std::unique_ptr<CSpoolJobReader> Reader(const JobOnDisk& job, SystemKind system) const
-    {
-        ReplaceWholeFile(job.files.ShadowCopyPath(), shadow);
-        ReplaceWholeFile(job.files.SpoolCopyPath(), spool);
-        return ReaderOf(job, system, system == SystemKind::Nt4 ? DespoolFlags::DriverFormat : DespoolFlags::Always);
-    }
-
-    size_t fields;
-    Bytes shadow;
-    Bytes spool;
-};
 
 bool IsPage(const OwnedMetafile& metafile, int page)
 {
