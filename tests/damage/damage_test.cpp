@@ -29,6 +29,7 @@ constexpr FileFormat kFormats[] = {
     {"truetype", TrueTypeFont, 100},
     {"user-papers", UserPapers, 100},
     {"presets", Presets, 50},
+    {"watermarks", Watermarks, 50},
     {"overlay", OverlayPage, 100},
     {"font-substitutions", FontSubstitutions, 100},
     {"devmode", StoredDevmode, 50},
@@ -37,6 +38,8 @@ constexpr FileFormat kFormats[] = {
     {"shadow-copy", ShadowCopy, 100},
     {"spool-copy", SpoolCopy, 100},
 };
+
+constexpr unsigned kReportEvery = 1000;
 
 /// A quarter of the variants are cut short. The others, and half of those, have up to eight numbers changed.
 Bytes Damaged(const Specimen& specimen, unsigned variant)
@@ -175,13 +178,15 @@ TEST_CASE("no damaged file makes its reader crash, hang or spoil a good file")
         const unsigned count = NumberFromEnvironment("KT_DAMAGE_VARIANTS", format.shortRun);
         const DWORD start = GetTickCount();
         unsigned taken = 0;
-        for (unsigned variant = first; variant < first + count; ++variant) {
+        for (unsigned done = 1; done <= count; ++done) {
+            const unsigned variant = first + done - 1;
             CAPTURE(variant);
             watchdog.Begin(format.name, variant);
             CHECK_NOTHROW(taken += specimen->Read(memory.Hold(Damaged(*specimen, variant))));
+            if (done % kReportEvery != 0 && done != count) continue;
+            std::printf("%s: %u variants, %u taken, %lu ms\n", format.name, done, taken, GetTickCount() - start);
+            std::fflush(stdout);
         }
-        std::printf("%s: %u variants, %u taken, %lu ms\n", format.name, count, taken, GetTickCount() - start);
-        std::fflush(stdout);
     }
 }
 

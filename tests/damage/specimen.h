@@ -36,6 +36,7 @@ std::unique_ptr<Specimen> TrueTypeFont();
 // What the user has saved.
 std::unique_ptr<Specimen> UserPapers();
 std::unique_ptr<Specimen> Presets();
+std::unique_ptr<Specimen> Watermarks();
 std::unique_ptr<Specimen> OverlayPage();
 std::unique_ptr<Specimen> FontSubstitutions();
 std::unique_ptr<Specimen> StoredDevmode();

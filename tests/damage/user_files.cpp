@@ -2,10 +2,13 @@
 #include "common/byte_writer.h"
 #include "common/font_substitutions.h"
 #include "common/metafile.h"
+#include "common/model_query.h"
 #include "common/overlay_file.h"
+#include "common/user_folder.h"
 #include "player/layout/imposition.h"
 #include "player/readers/stored_devmode.h"
 #include "sheets/core/events/incoming_devmode.h"
+#include "sheets/device/marks/watermark_list.h"
 #include "tests/damage/specimen.h"
 #include "tests/player/recorded_job.h"
 #include "tests/sheets/core/fixtures.h"
@@ -86,6 +89,31 @@ private:
     ScratchStore own_{model_, L"C:\\own.dat"};
     ScratchStore damaged_{model_, L"C:\\damaged.dat"};
     Bytes ownFile_;
+};
+
+class WatermarkSpecimen : public Specimen {
+public:
+    WatermarkSpecimen()
+    {
+        CWatermarkList list(model_);
+        REQUIRE(list.AppendRecord({.name = "Draft", .text = "DRAFT", .points = 72}));
+        REQUIRE(list.AppendRecord({.name = "Copy", .text = "COPY", .points = 48}));
+        good = ReadWholeFile(path_).value();
+    }
+
+    bool Read(ByteSpan file) override
+    {
+        if (ParseWatermarkList(file)) return true;
+        PutFile(path_, file);
+        CHECK_FALSE(CWatermarkList(model_).AppendRecord({.name = "New"}));
+        CHECK(std::ranges::equal(ReadWholeFile(path_).value(), file));
+        return false;
+    }
+
+private:
+    LoadedModel model_;
+    std::wstring path_ =
+        JoinPath(ResolveUserDataFolder(model_), ToWide(QueryText(MODEL_BINDING(model_), ModelInfo::WatermarkListName)));
 };
 
 class OverlaySpecimen : public SavedFile {
@@ -172,6 +200,11 @@ std::unique_ptr<Specimen> UserPapers()
 std::unique_ptr<Specimen> Presets()
 {
     return std::make_unique<PresetSpecimen>();
+}
+
+std::unique_ptr<Specimen> Watermarks()
+{
+    return std::make_unique<WatermarkSpecimen>();
 }
 
 std::unique_ptr<Specimen> OverlayPage()
