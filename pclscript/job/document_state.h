@@ -55,6 +55,7 @@ struct DocumentState {
 
     uint32_t pageCount = 0;       ///< Pages started, with dropped pages and skipped back sides.
     uint32_t streamPageCount = 0; ///< Pages begun on the printer stream.
+    uint32_t copySetPages = 0;    ///< Those of them that belong to the open set of repeated copies.
     SheetState sheet;
     SideTracking sideTracking;
 

@@ -14,12 +14,6 @@ bool IsSameSheetSettings(const DRIVER_DEVMODE& a, const DRIVER_DEVMODE& b)
            GetOutputPaperId(a) == GetOutputPaperId(b);
 }
 
-/// Whether `pages` make up whole sets of repeated copies.
-bool FillsCopySets(const DRIVER_DEVMODE& dm, uint32_t pages)
-{
-    return AreCopiesRepeated(dm) && dm.pdSidesPerCopy != 0 && pages % dm.pdSidesPerCopy == 0;
-}
-
 bool IsOnFront(const PDEV& pdev)
 {
     return pdev.document.sideTracking.side % 2 == 1;
@@ -59,15 +53,28 @@ bool IsMarginOnFarEdge(const DRIVER_DEVMODE& dm, const SheetState& sheet, uint32
 
 } // namespace
 
+// A job whose layout changes has sets of several sizes, so the pages are counted for each set and not for the job.
+void CountCopySetPage(PDEV& pdev)
+{
+    if (AreCopiesRepeated(pdev.devmode) && pdev.devmode.pdSidesPerCopy != 0) ++pdev.document.copySetPages;
+}
+
 bool IsCopySetStart(const PDEV& pdev)
 {
-    const uint32_t pagesBefore = pdev.document.streamPageCount - 1;
-    return AreCopiesRepeated(pdev.devmode) ? FillsCopySets(pdev.devmode, pagesBefore) : pagesBefore == 0;
+    const DocumentState& document = pdev.document;
+    return (AreCopiesRepeated(pdev.devmode) ? document.copySetPages : document.streamPageCount) == 1;
 }
 
 bool IsCopySetEnd(const PDEV& pdev)
 {
-    return FillsCopySets(pdev.devmode, pdev.document.streamPageCount);
+    const uint32_t pages = pdev.document.copySetPages;
+    return pages > 0 && pages >= pdev.devmode.pdSidesPerCopy;
+}
+
+void EndCopySet(PDEV& pdev)
+{
+    WriteCommand(pdev, kCmdCopySetEnd);
+    pdev.document.copySetPages = 0;
 }
 
 void TrackSidesAtPageStart(PDEV& pdev)

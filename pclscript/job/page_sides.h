@@ -5,11 +5,17 @@
 
 namespace kt::render {
 
+/// At the start of a page, before anything is asked about its set.
+void CountCopySetPage(PDEV& pdev);
+
 /// Whether the current page is the first of its copy set. A job whose copies the device makes is one set.
 bool IsCopySetStart(const PDEV& pdev);
 
 /// Whether the current page is the last of a set of repeated copies.
 bool IsCopySetEnd(const PDEV& pdev);
+
+/// Closes a set of repeated copies.
+void EndCopySet(PDEV& pdev);
 
 void TrackSidesAtPageStart(PDEV& pdev);
 void TrackSidesAtPageEnd(PDEV& pdev);

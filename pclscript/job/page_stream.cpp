@@ -30,12 +30,6 @@ Feed SelectPaperSource(const DRIVER_DEVMODE& dm, bool firstPage)
     return {GetOutputPaperId(dm), dm.dmDefaultSource, LOWORD(dm.dmMediaType)};
 }
 
-/// Stores a page's value in place of the previous page's and answers whether they differ.
-bool Update(int& previous, int current)
-{
-    return std::exchange(previous, current) != current;
-}
-
 /// Renumbers a 2-sided page that would fall on a back as the front of the next sheet.
 void MoveToFront(PDEV& pdev)
 {
@@ -93,6 +87,7 @@ RECTL PrintableBounds(const PDEV& pdev, int paperId)
 
 void BeginPageStream(PDEV& pdev)
 {
+    CountCopySetPage(pdev);
     TrackSidesAtPageStart(pdev);
 
     const DRIVER_DEVMODE& dm = pdev.devmode;
@@ -120,7 +115,7 @@ void EndPageStream(PDEV& pdev)
     RemovePageFonts(pdev);
     WriteCommand(pdev, kCmdPageEnd);
     TrackSidesAtPageEnd(pdev);
-    if (IsCopySetEnd(pdev)) WriteCommand(pdev, kCmdCopySetEnd);
+    if (IsCopySetEnd(pdev)) EndCopySet(pdev);
     AgeFonts(pdev);
     FlushSpool(pdev);
 }

@@ -127,6 +127,10 @@ ANSI_DEVMODE CPageGroup::BuildSheetDevmode(const ANSI_DEVMODE& page, std::option
     ANSI_DEVMODE sheet = layout_.SharesSheets() && HasCurrentPrivatePart(page) ? FirstPage() : page;
     MarkAsPlayBack(sheet);
     sheet.pdSidesPerCopy = sideTotal_ + NeedsFiller();
+
+    // The graphics library learns from dmCollate who repeats the copies, which an older driver's settings do not say.
+    if (!HasCurrentPrivatePart(sheet) && HostCollates(sheet) && sheet.dmCopies > 1)
+        sheet.dmCollate = layout_.copies > 1 ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
     if (layout_.mode != LayoutMode::None) SetPaper(sheet, layout_.SheetFor(page));
 
     const ANSI_DEVMODE& feed = layout_.SharesSheets() ? FirstPage() : page;

@@ -96,6 +96,17 @@ TEST_CASE("repeated copies are framed as sets, each with whole sheets, also acro
     CHECK(Transcript(spool.Take()).Only("OsCpqD") == expected);
 }
 
+TEST_CASE("copy sets stay whole when their size changes in the middle of a job")
+{
+    CapturedSpool spool;
+    DdiDc dc(BarePrinter(), ThreeReplayedCopies(1));
+    REQUIRE((dc.StartDoc() && dc.Page() && dc.Page() && dc.Page() && dc.Reset(ThreeReplayedCopies(2))));
+    for (int page = 0; page < 6; ++page)
+        REQUIRE(dc.Page());
+    REQUIRE(dc.EndDoc());
+    CHECK(Transcript(spool.Take()).Only("CpD") == "C p D C p D C p D C p p D C p p D C p p D");
+}
+
 TEST_CASE("copies that nobody repeats are left to the device")
 {
     const struct {
