@@ -13,6 +13,7 @@ using xl::Attribute, xl::Operator;
 
 constexpr SIZEL kSheet = {320, 256};
 constexpr POINTL kOrigin = {100, 128};
+constexpr uint32_t kWindowsLatin1 = 629, kWindowsCyrillic = 306;
 
 struct TextOptions {
     POINTL origin = kOrigin;
@@ -21,6 +22,7 @@ struct TextOptions {
     CLIPOBJ* clip = nullptr;
     RECTL* opaque = nullptr;
     RECTL* rules = nullptr;
+    ULONG fixedPitch = 0;
 };
 
 BOOL Write(host::Surface& target, Font& font, std::wstring text, TextOptions options = {})
@@ -29,6 +31,10 @@ BOOL Write(host::Surface& target, Font& font, std::wstring text, TextOptions opt
     for (LONG i = 0; i < LONG(text.size()); ++i)
         run.positions.push_back({options.origin.x + i * options.step.x, options.origin.y + i * options.step.y});
     host::TextString string(run);
+    if (options.fixedPitch) {
+        string.ulCharInc = options.fixedPitch;
+        string.flAccel |= SO_HORIZONTAL;
+    }
     host::Brush ink({options.color}, target), paper({kRed}, target);
     POINTL zero{};
     return target.draw.textOut(&target, &string, &font, options.clip, options.rules, options.opaque, &ink, &paper,
@@ -95,6 +101,11 @@ struct TextDevice : VectorDevice {
 
     host::FontCache fonts{[this](Font& font) { DestroyFont(font); }};
 };
+
+BOOL APIENTRY RefuseSurface(SURFOBJ*)
+{
+    return TRUE;
+}
 
 std::span<uint8_t> TableOf(Font& font, uint32_t tag)
 {
@@ -247,6 +258,50 @@ TEST_CASE("all sizes of a face share its outlines, which stay until the engine h
     CHECK(large.pvConsumer == nullptr);
 }
 
+TEST_CASE("a font that is destroyed long after the last drawing does not ask the engine about that drawing's surface")
+{
+    TextDevice device;
+    Font& font = device.Get();
+    Write(device.Page(), font, L"A");
+    BitBlt(device.Page(), {0, 0, 8, 8}, kPatternCopy, {.paint = host::Paint{kRed}});
+    device.pdev.channel.abortCheckTick -= 5000;
+
+    const host::Redirection gone("EngCheckAbort", RefuseSurface);
+    device.DestroyFont(font);
+    CHECK(device.FontTraffic() == "+0-0");
+}
+
+TEST_CASE("a font that has grown large leaves after a page on which it was used")
+{
+    TextDevice device(TrueTypeFlags::DownloadBitmaps);
+    device.pdev.document.pageCount = 3;
+    for (const double height : {20, 21, 22})
+        Write(device.Page(), device.Get(L"Liberation Sans", height), L"A");
+    device.pdev.fontSlots[0]->glyphsDownloaded = 256;
+    device.pdev.fontSlots[2]->bytesDownloaded = 153'600;
+    render::AgeFonts(device.pdev);
+    CHECK(device.FontTraffic() == "+0+1+2-0-2");
+}
+
+TEST_CASE("text of fixed pitch is placed by its first glyph and its increment")
+{
+    TextDevice device;
+    Write(device.Page(), device.Get(), L"ABC", {.step = {}, .fixedPitch = 25});
+    CHECK(device.Lines({Operator::SetCursor, Operator::Text}) ==
+          Texts{"SetCursor Point=(100, 128)", "Text TextData={36, 37, 38} XSpacingData={25, 25, 0}"});
+}
+
+TEST_CASE("the printer leans and thickens a resident font where the engine would")
+{
+    TextDevice device;
+    device.pdev.residentFonts = {{"Liberation Sans", "Sans", kWindowsLatin1}};
+    Font& font = device.Get();
+    font.flFontType |= FO_SIM_BOLD | FO_SIM_ITALIC;
+    Write(device.Page(), font, L"A");
+    CHECK(device.Lines({Operator::SetCharShear, Operator::SetCharBoldValue}) ==
+          Texts{"SetCharShear CharShear=(0.309017, 0)", "SetCharBoldValue CharBoldValue=0.015"});
+}
+
 TEST_CASE("with thirty slots a bitmap font is begun afresh before it has 1,024 glyphs, and leaves with its page")
 {
     TextDevice device(TrueTypeFlags::DownloadBitmaps, DeviceFontFlags::ThirtySlots);
@@ -261,7 +316,6 @@ TEST_CASE("with thirty slots a bitmap font is begun afresh before it has 1,024 g
 
 TEST_CASE("a resident font prints the texts that it has all characters for")
 {
-    constexpr uint32_t kWindowsLatin1 = 629, kWindowsCyrillic = 306;
     const struct {
         const wchar_t* face;
         const wchar_t* text;

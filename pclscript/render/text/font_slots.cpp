@@ -78,7 +78,11 @@ void DestroyFont(FONTOBJ& font)
     for (const FontSlot& downloaded : {claim->outlines.lock(), claim->bitmaps.lock()}) {
         if (!downloaded) continue;
         std::erase(downloaded->realizations, font.iUniq);
-        if (downloaded->realizations.empty()) RemoveFont(*downloaded);
+        if (!downloaded->realizations.empty()) continue;
+
+        // The engine lends a surface for one call only, so the last drawing's is not there to be asked about.
+        SetAbortCheckSurface(*downloaded->owner, nullptr);
+        RemoveFont(*downloaded);
     }
 }
 
