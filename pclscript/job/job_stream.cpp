@@ -10,7 +10,10 @@ namespace kt::render {
 namespace {
 
 /// The Universal Exit Language command, which takes the printer back to PJL from any language.
-constexpr std::string_view kUel = "\x1B%-12345X";
+void WriteUel(PDEV& pdev)
+{
+    WriteSpoolString(pdev, "\x1B%-12345X");
+}
 
 uint8_t DuplexCode(const DRIVER_DEVMODE& dm)
 {
@@ -76,7 +79,7 @@ void SendJobTypeData(PDEV& pdev)
 
 void WriteJobHeader(PDEV& pdev)
 {
-    WriteSpoolString(pdev, kUel);
+    WriteUel(pdev);
     WritePjlJobHeader(pdev);
 
     const DRIVER_DEVMODE& dm = pdev.devmode;
@@ -104,12 +107,12 @@ void EndJobStream(PDEV& pdev)
     TrackSidesAtJobEnd(pdev);
     if (!AreCopiesRepeated(pdev.devmode)) WriteCommand(pdev, kCmdCopySetEnd);
     WriteStreamEnd(pdev);
-    WriteSpoolString(pdev, kUel);
+    WriteUel(pdev);
     if (Has(pdev.jobFlags, JobState::FlushBeforeTrailer)) FlushSpool(pdev);
     Clear(pdev.jobFlags, JobState::FlushBeforeTrailer);
 
     WritePjlTrailer(pdev);
-    WriteSpoolString(pdev, kUel);
+    WriteUel(pdev);
     FlushSpool(pdev);
 }
 

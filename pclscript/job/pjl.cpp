@@ -25,19 +25,19 @@ public:
 
     void WriteItem(const PJL_ITEM_RECORD& item) const
     {
-        const std::optional<PjlValue> value = GetPjlItemValue(pdev_, item);
+        const std::optional<PJL_ITEM_VALUE> value = GetPjlItemValue(pdev_, item);
         if (!value) return;
-        const std::string format = ExpandPjlEscapes(FindFormat(item.id, value->variant), lineEnd_);
-        WriteLine(FormatText(format, value->arguments).value_or(""));
+        const std::string format = ExpandPjlEscapes(FindPjlFormat(item.id, value->variant), lineEnd_);
+        WritePjlLine(FormatText(format, value->arguments).value_or(""));
     }
 
-    void WriteLine(const std::string& text) const
+    void WritePjlLine(const std::string& text) const
     {
         if (!text.empty()) WriteSpoolString(pdev_, "@PJL " + text + lineEnd_);
     }
 
 private:
-    std::string_view FindFormat(PjlItem id, uint32_t variant) const
+    std::string_view FindPjlFormat(PjlItem id, uint32_t variant) const
     {
         for (const PJL_FORMAT_RECORD& row : formats_)
             if (row.id == id && row.variant == variant) return FieldText(row.format);
@@ -101,7 +101,7 @@ void WritePjlJobHeader(PDEV& pdev)
         if (item.id < PjlItem::Trailer) writer.WriteItem(item);
     }
     FlushSpool(pdev);
-    writer.WriteLine("ENTER LANGUAGE=GDI");
+    writer.WritePjlLine("ENTER LANGUAGE=GDI");
 }
 
 void WritePjlTrailer(PDEV& pdev)

@@ -12,7 +12,7 @@ namespace {
 
 constexpr wchar_t kDriverVersionText[] = L"5.01.111.001";
 
-using Value = std::optional<PjlValue>;
+using Value = std::optional<PJL_ITEM_VALUE>;
 
 /// What an item's value is made from.
 struct Job {
@@ -31,7 +31,7 @@ struct Job {
 
 Value Variant(uint32_t variant, auto... arguments)
 {
-    return PjlValue{variant, {PjlArgument(std::move(arguments))...}};
+    return PJL_ITEM_VALUE{variant, {PjlArgument(std::move(arguments))...}};
 }
 
 Value With(auto... arguments)
@@ -412,7 +412,7 @@ constexpr KnownItem kKnownItems[] = {
 
 } // namespace
 
-std::optional<PjlValue> GetPjlItemValue(const PDEV& pdev, const PJL_ITEM_RECORD& item)
+std::optional<PJL_ITEM_VALUE> GetPjlItemValue(const PDEV& pdev, const PJL_ITEM_RECORD& item)
 {
     const Job job{pdev, pdev.devmode, pdev.modules, item};
     const KnownItem* known = std::ranges::find(kKnownItems, item.id, &KnownItem::id);

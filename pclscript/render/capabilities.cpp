@@ -139,7 +139,7 @@ FLONG GraphicsCaps(const PDEV& pdev)
 
 } // namespace
 
-GDIINFO MakeGdiInfo(const PDEV& pdev)
+GDIINFO FillGdiInfo(const PDEV& pdev)
 {
     GDIINFO info{};
     info.ulVersion = kDriverVersion;
@@ -160,7 +160,7 @@ EnginePalette CreateDevicePalette(PDEV& pdev)
     return EnginePalette(EngCreatePalette(IsRaster(pdev) ? PAL_BGR : PAL_RGB, 0, nullptr, 0, 0, 0));
 }
 
-DEVINFO MakeDevInfo(const PDEV& pdev)
+DEVINFO FillDevInfo(const PDEV& pdev)
 {
     const int dpi = pdev.devmode.dmPrintQuality;
     DEVINFO info{};

@@ -5,12 +5,12 @@
 
 namespace kt::render {
 
-GDIINFO MakeGdiInfo(const PDEV& pdev);
+GDIINFO FillGdiInfo(const PDEV& pdev);
 
 /// The default palette of the PDEV's surface; null when the engine cannot make it.
 EnginePalette CreateDevicePalette(PDEV& pdev);
 
 /// Refers to the PDEV's palette, which must exist.
-DEVINFO MakeDevInfo(const PDEV& pdev);
+DEVINFO FillDevInfo(const PDEV& pdev);
 
 } // namespace kt::render

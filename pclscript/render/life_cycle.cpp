@@ -132,8 +132,8 @@ DHPDEV APIENTRY DrvEnablePDEV(DEVMODEW* devmode, LPWSTR, ULONG patternCount, HSU
     return Guarded(nullptr, [&]() -> DHPDEV {
         std::unique_ptr<PDEV> pdev = CreatePdev(printer, device, devmode, deviceName);
         if (!pdev) return nullptr;
-        CopyAtMost(caps, capsSize, MakeGdiInfo(*pdev));
-        CopyAtMost(devInfo, devInfoSize, MakeDevInfo(*pdev));
+        CopyAtMost(caps, capsSize, FillGdiInfo(*pdev));
+        CopyAtMost(devInfo, devInfoSize, FillDevInfo(*pdev));
         if (patterns) std::fill_n(patterns, patternCount, nullptr);
         return HandleOf(*pdev.release());
     });

@@ -7,10 +7,10 @@
 namespace kt::test {
 namespace {
 
-using render::RowCompressor;
+using render::ROW_COMPRESSOR;
 using enum xl::CompressMode;
 
-Bytes Compress(RowCompressor& compressor, const Bytes& row)
+Bytes Compress(ROW_COMPRESSOR& compressor, const Bytes& row)
 {
     const ByteSpan compressed = compressor.CompressRow(row);
     return {compressed.begin(), compressed.end()};
@@ -18,7 +18,7 @@ Bytes Compress(RowCompressor& compressor, const Bytes& row)
 
 Bytes Compress(xl::CompressMode mode, const Bytes& row)
 {
-    RowCompressor compressor(row.size(), mode);
+    ROW_COMPRESSOR compressor(row.size(), mode);
     return Compress(compressor, row);
 }
 
@@ -51,12 +51,12 @@ TEST_CASE("a delta row holds only what differs from the row above")
     CHECK(Compress(DeltaRow, OneChangeAt(286)) == Bytes{4, 0, 0x1F, 0xFF, 0x00, 7});
     CHECK(Compress(DeltaRow, OneChangeAt(300)) == Bytes{4, 0, 0x1F, 0xFF, 0x0E, 7});
 
-    RowCompressor compressor(10, DeltaRow);
+    ROW_COMPRESSOR compressor(10, DeltaRow);
     CHECK(Compress(compressor, Bytes(10, 1)) == Bytes{12, 0, 0xE0, 1, 1, 1, 1, 1, 1, 1, 1, 0x20, 1, 1});
     CHECK(Compress(compressor, Bytes(10, 1)) == Bytes{0, 0});
     CHECK(Compress(compressor, Bytes(9, 1)).empty());
 
-    CHECK(RowCompressor(60000, DeltaRow).Mode() == PackBits);
+    CHECK(ROW_COMPRESSOR(60000, DeltaRow).Mode() == PackBits);
 }
 
 } // namespace

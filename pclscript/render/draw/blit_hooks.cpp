@@ -4,7 +4,6 @@
 #include "pclscript/render/draw/band/band_drawing.h"
 #include "pclscript/render/draw/gradient.h"
 #include "pclscript/render/hook_guard.h"
-#include "pclscript/render/raster/stretch.h"
 #include "pclscript/render/xl/vector_drawing.h"
 
 using namespace kt;
@@ -82,9 +81,7 @@ BOOL APIENTRY DrvStretchBlt(SURFOBJ* target, SURFOBJ* source, SURFOBJ* mask, CLI
                                   halftoneOrigin, *targetRect, *sourceRect, maskPoint, mode};
         const bool mirrored = targetRect->left > targetRect->right || targetRect->top > targetRect->bottom;
         if (mirrored) return EngineStretchBlt(call);
-        if (road == Road::Raster)
-            return RasterStretchBlt(pdev, target, source, mask, clip, translate, adjustment, halftoneOrigin, targetRect,
-                                    sourceRect, maskPoint);
+        if (road == Road::Raster) return RasterStretchBlt(pdev, call);
         return road == Road::Record ? RecordStretchBlt(pdev, call) : Raw(VectorStretchBlt(pdev, call));
     });
 }
@@ -94,11 +91,9 @@ BOOL APIENTRY DrvStretchBltROP(SURFOBJ* target, SURFOBJ* source, SURFOBJ* mask, 
                                RECTL* sourceRect, POINTL* maskPoint, ULONG mode, BRUSHOBJ* brush, DWORD rop)
 {
     return RunDrawingHook(target, [&](PDEV& pdev, Road road) -> BOOL {
-        if (road == Road::Raster)
-            return RasterStretchBltROP(pdev, target, source, mask, clip, translate, adjustment, halftoneOrigin,
-                                       targetRect, sourceRect, maskPoint, brush, rop);
         const StretchBltCall call{target,      source,      mask,      clip, translate, adjustment, halftoneOrigin,
                                   *targetRect, *sourceRect, maskPoint, mode, brush,     rop};
+        if (road == Road::Raster) return RasterStretchBltROP(pdev, call);
         if (road == Road::Record) return RecordStretchBltROP(pdev, call);
         return EngineStretchBltRop(call) ? TRUE : Raw(VectorStretchBltRop(pdev, call));
     });

@@ -42,7 +42,7 @@ Realization* AllocateRealization(BRUSHOBJ& brush, const Realization& fields, siz
 inline LONG PatternMagnification(LONG dpi)
 {
     constexpr LONG kPatternDpi = 150;
-    return std::max<LONG>((dpi > 0 ? dpi : 600) / kPatternDpi, 1);
+    return std::max<LONG>(dpi / kPatternDpi, 1);
 }
 
 /// Whether the user wants a pattern pixel to be one device pixel instead.

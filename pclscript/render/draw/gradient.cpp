@@ -79,7 +79,7 @@ public:
     }
 
     /// `a` and `b` are opposite corners.
-    void ShadeRectangle(const TRIVERTEX& a, const TRIVERTEX& b, bool horizontal)
+    void ShadeRectangleGradient(const TRIVERTEX& a, const TRIVERTEX& b, bool horizontal)
     {
         const auto along = horizontal ? &TRIVERTEX::x : &TRIVERTEX::y;
         const RECTL box = Intersection(Ordered({a.x, a.y, b.x, b.y}), area_);
@@ -153,7 +153,7 @@ void ShadeMesh(GradientStrip& strip, const GradientCall& call)
     }
     for (const auto& [a, b] : std::span(static_cast<const GRADIENT_RECT*>(call.mesh), call.meshCount))
         if (std::max(a, b) < call.vertexCount)
-            strip.ShadeRectangle(vertices[a], vertices[b], call.mode == GRADIENT_FILL_RECT_H);
+            strip.ShadeRectangleGradient(vertices[a], vertices[b], call.mode == GRADIENT_FILL_RECT_H);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ bool CopyBandToPage(BandState& bands, const SURFOBJ& band, const SURFOBJ& page, 
 
     const LONG rows = std::min(band.sizlBitmap.cy, page.sizlBitmap.cy - top);
     const SURFOBJ* mono = &band;
-    if (bands.depth != 1) mono = bands.colorPipeline ? bands.colorPipeline->Convert(band, rows) : nullptr;
+    if (bands.depth != 1) mono = bands.colorPipeline ? bands.colorPipeline->ConvertBandForOutput(band, rows) : nullptr;
     if (mono) CopyRows(*mono, rows, page, top);
     return mono != nullptr;
 }
@@ -73,7 +73,7 @@ void InvertPage(const SURFOBJ& page, bool thin)
 
 bool SendPageBitmap(PDEV& pdev, const SURFOBJ& page)
 {
-    if (pdev.bands.colorPipeline) pdev.bands.colorPipeline->EndPage();
+    if (pdev.bands.colorPipeline) pdev.bands.colorPipeline->EndBandPipelinePage();
     InvertPage(page, Has(pdev.devmode.pdCapsB, CapsB::Thinning) && pdev.devmode.pdFeature35 == 1);
     return OutputPageJbig(pdev, page);
 }
@@ -137,7 +137,7 @@ bool EnableBandingSurface(PDEV& pdev, SIZEL pageSize)
     bands.pageSize = pageSize;
     bands.size = {pageSize.cx, BandHeight(bands)};
     bands.pageBitmap = EngineBitmap(pageSize, BMF_1BPP);
-    if (bands.depth != 1) bands.colorPipeline = ColorPipeline::Load();
+    if (bands.depth != 1) bands.colorPipeline = ColorPipeline::LoadColorModule();
 
     pdev.surface = CreateEngineBitmap(bands.size, bands.depth == 1 ? BMF_1BPP : BMF_24BPP);
     return bands.pageBitmap && pdev.surface && EngMarkBandingSurface(pdev.surface.get()) &&
@@ -150,7 +150,7 @@ void BeginRasterPage(PDEV& pdev, SURFOBJ& band)
     BandState& bands = pdev.bands;
     bands.origin = {0, 0};
     bands.overlapBefore = bands.overlapAfter = 0;
-    if (bands.colorPipeline) bands.colorPipeline->BeginPage(pdev);
+    if (bands.colorPipeline) bands.colorPipeline->ResetBandPipeline(pdev);
 }
 
 bool SendUnbandedPage(PDEV& pdev, const SURFOBJ& surface)

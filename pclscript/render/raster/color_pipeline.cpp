@@ -68,7 +68,7 @@ ColorPipeline::ColorPipeline(Library library)
       toHalftone_(FindExport<decltype(toHalftone_)>(library_, "icImageTypeConvertToBWDitherHalftone_speed"))
 {}
 
-std::unique_ptr<ColorPipeline> ColorPipeline::Load()
+std::unique_ptr<ColorPipeline> ColorPipeline::LoadColorModule()
 {
     std::unique_ptr<ColorPipeline> pipeline(new ColorPipeline(LoadSiblingModule(ThisModule(), L"KTCOLMGT.DLL")));
     const bool whole =
@@ -76,7 +76,7 @@ std::unique_ptr<ColorPipeline> ColorPipeline::Load()
     return whole ? std::move(pipeline) : nullptr;
 }
 
-void ColorPipeline::BeginPage(const PDEV& pdev)
+void ColorPipeline::ResetBandPipeline(const PDEV& pdev)
 {
     matrix_ = BuildThresholdMatrix(pdev);
     gammaInverse_(LoadGammaTable(pdev.devmode.dmPrintQuality).data(), &matrix_);
@@ -92,7 +92,7 @@ void ColorPipeline::BeginPage(const PDEV& pdev)
     if (tuning.dumpBands1) open(monoDump_, L"N8to1", 1);
 }
 
-const SURFOBJ* ColorPipeline::Convert(const SURFOBJ& band, LONG rows)
+const SURFOBJ* ColorPipeline::ConvertBandForOutput(const SURFOBJ& band, LONG rows)
 {
     if (!grayBand_) grayBand_ = EngineBitmap(band.sizlBitmap, BMF_8BPP);
     if (!monoBand_) monoBand_ = EngineBitmap(band.sizlBitmap, BMF_1BPP);
@@ -113,7 +113,7 @@ const SURFOBJ* ColorPipeline::Convert(const SURFOBJ& band, LONG rows)
     return monoBand_.get();
 }
 
-void ColorPipeline::EndPage()
+void ColorPipeline::EndBandPipelinePage()
 {
     colorDump_.Close();
     grayDump_.Close();

@@ -10,14 +10,14 @@ namespace kt::render {
 class ColorPipeline {
 public:
     /// Null when the colour library or one of its entry points is missing.
-    static std::unique_ptr<ColorPipeline> Load();
+    static std::unique_ptr<ColorPipeline> LoadColorModule();
 
-    void BeginPage(const PDEV& pdev);
+    void ResetBandPipeline(const PDEV& pdev);
 
     /// The first `rows` of the band in black and white, valid until the next call. Null when that failed.
-    const SURFOBJ* Convert(const SURFOBJ& band, LONG rows);
+    const SURFOBJ* ConvertBandForOutput(const SURFOBJ& band, LONG rows);
 
-    void EndPage();
+    void EndBandPipelinePage();
 
 private:
     explicit ColorPipeline(Library library);

@@ -10,7 +10,7 @@ namespace kt::render {
 namespace {
 
 /// A glyph is a black source, so this paints it in the colour of the brush.
-constexpr Rop3 kRopSourceOrPattern = 0xFC;
+constexpr Rop3 kRopSourceOrPattern = kRopSource | kRopPattern;
 
 COLORREF TextColorOf(const PDEV& pdev, const BRUSHOBJ& brush)
 {

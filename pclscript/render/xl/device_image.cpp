@@ -41,7 +41,7 @@ XlCommands Block(Operator op, LONG top, LONG bottom, xl::CompressMode mode, Byte
 bool WriteImageRows(PDEV& pdev, const DeviceImage& image)
 {
     const bool deltaRows = pdev.streamVersion == StreamVersion::V2_1;
-    RowCompressor compressor(image.RowBytes(), deltaRows ? xl::CompressMode::DeltaRow : xl::CompressMode::PackBits);
+    ROW_COMPRESSOR compressor(image.RowBytes(), deltaRows ? xl::CompressMode::DeltaRow : xl::CompressMode::PackBits);
     Bytes row(image.RowBytes());
 
     // A block's header has to tell its length, so its rows wait here.

@@ -15,13 +15,13 @@ constexpr size_t kMaxDeltaRowBytes = UINT16_MAX / (kMaxDeltaRun + 1) * kMaxDelta
 
 } // namespace
 
-RowCompressor::RowCompressor(size_t rowBytes, xl::CompressMode mode) : mode_(mode), previous_(rowBytes)
+ROW_COMPRESSOR::ROW_COMPRESSOR(size_t rowBytes, xl::CompressMode mode) : mode_(mode), previous_(rowBytes)
 {
     if (mode == xl::CompressMode::DeltaRow && rowBytes > kMaxDeltaRowBytes) mode_ = xl::CompressMode::PackBits;
     output_.reserve(2 * rowBytes);
 }
 
-ByteSpan RowCompressor::CompressRow(ByteSpan row)
+ByteSpan ROW_COMPRESSOR::CompressRow(ByteSpan row)
 {
     if (row.size() != previous_.size()) return {};
     if (mode_ == xl::CompressMode::None) return row;
@@ -35,7 +35,7 @@ ByteSpan RowCompressor::CompressRow(ByteSpan row)
 }
 
 // A control byte of 0 to 127 is followed by that many literal bytes and one more; a negative one by a byte to repeat.
-void RowCompressor::CompressRowPackBits(ByteSpan row)
+void ROW_COMPRESSOR::CompressRowPackBits(ByteSpan row)
 {
     output_.clear();
     while (!row.empty()) {
@@ -57,7 +57,7 @@ void RowCompressor::CompressRowPackBits(ByteSpan row)
 }
 
 // A 16-bit count, then a command and the new bytes for each run of up to eight that differ from the row above.
-void RowCompressor::CompressRowDelta(ByteSpan row)
+void ROW_COMPRESSOR::CompressRowDelta(ByteSpan row)
 {
     output_.assign(sizeof(uint16_t), 0);
     size_t end = 0;
@@ -73,7 +73,7 @@ void RowCompressor::CompressRowDelta(ByteSpan row)
     std::ranges::copy(BytesOf(uint16_t(output_.size() - sizeof(uint16_t))), output_.begin());
 }
 
-void RowCompressor::AppendDeltaCommand(size_t count, size_t offset)
+void ROW_COMPRESSOR::AppendDeltaCommand(size_t count, size_t offset)
 {
     output_.push_back(uint8_t((count - 1) << 5 | std::min(offset, kMaxCommandOffset)));
     if (offset < kMaxCommandOffset) return;

@@ -7,10 +7,10 @@
 namespace kt::render {
 
 /// Compresses the rows of one image, in their order. It allocates only when it is made.
-class RowCompressor {
+class ROW_COMPRESSOR {
 public:
     /// Rows too long for the 16-bit count of a delta row are compressed with PackBits whatever `mode` says.
-    RowCompressor(size_t rowBytes, xl::CompressMode mode);
+    ROW_COMPRESSOR(size_t rowBytes, xl::CompressMode mode);
 
     xl::CompressMode Mode() const { return mode_; }
 

@@ -52,7 +52,7 @@ bool Realize(BRUSHOBJ& brush, SIZEL size, ULONG format, std::span<const ULONG> p
 LONG MagnificationOf(const PDEV& pdev, const XL_BRUSH& brush)
 {
     if (WantsFinePatterns(pdev)) return 1;
-    const LONG dpi = pdev.devmode.dmPrintQuality > 0 ? pdev.devmode.dmPrintQuality : 600;
+    const LONG dpi = pdev.devmode.dmPrintQuality;
 
     // A pixel of a hatch is a 200th of an inch, as nearly as can be.
     constexpr LONG kHatchDpi = 200;

@@ -30,7 +30,7 @@ std::unique_ptr<PDEV> MakePdev(const InstalledPrinter& printer, const Settings& 
 }
 
 /// As in "1: 2 3" for variant 1 with two arguments; "-" for no line.
-std::string Describe(const std::optional<PjlValue>& value)
+std::string Describe(const std::optional<PJL_ITEM_VALUE>& value)
 {
     if (!value) return "-";
     std::string text = Format("%u:", value->variant);

@@ -10,6 +10,10 @@ namespace kt::render {
 bool RasterBitBlt(PDEV& pdev, BitBltCall call);
 bool RasterCopyBits(PDEV& pdev, BitBltCall call);
 
+// The settings choose the mode of a stretch, whatever the call says.
+bool RasterStretchBlt(PDEV& pdev, StretchBltCall call);
+bool RasterStretchBltROP(const PDEV& pdev, StretchBltCall call);
+
 bool RasterStrokePath(const PDEV& pdev, PathCall call);
 bool RasterFillPath(const PDEV& pdev, PathCall call);
 bool RasterLineTo(const LineCall& call);

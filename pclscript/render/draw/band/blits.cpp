@@ -61,6 +61,22 @@ bool NeedsHalftonedSource(const BitBltCall& call)
     return usesSource && call.sourcePoint.x == 0 && call.sourcePoint.y == 0;
 }
 
+ULONG StretchMode(const PDEV& pdev)
+{
+    return RenderModeOf(pdev) == RenderMode::Draft ? BLACKONWHITE : HALFTONE;
+}
+
+bool HasBitmapSource(const StretchBltCall& call)
+{
+    return call.source && call.source->iType == STYPE_BITMAP;
+}
+
+EngineBitmap CopySurfaceToBitmap(SURFOBJ& source)
+{
+    EngineBitmap copy(source.sizlBitmap, source.iBitmapFormat);
+    return copy && CombineBitmaps(copy.get(), BoundsOf(source), &source, {}) ? std::move(copy) : EngineBitmap();
+}
+
 } // namespace
 
 bool RasterBitBlt(PDEV& pdev, BitBltCall call)
@@ -84,6 +100,34 @@ bool RasterCopyBits(PDEV& pdev, BitBltCall call)
 {
     if (Has(pdev.hookControl, HookControl::MonoBands)) return HalftoneCopy(pdev, call);
     return EngCopyBits(call.target, call.source, call.clip, call.translate, &call.targetRect, &call.sourcePoint);
+}
+
+bool RasterStretchBlt(PDEV& pdev, StretchBltCall call)
+{
+    if (!HasBitmapSource(call) || IsEmpty(BoundsOf(*call.source))) return false;
+    call.mode = StretchMode(pdev);
+    if (!Has(pdev.hookControl, HookControl::MonoBands)) return EngineStretchBlt(call);
+
+    HalftoneParams& halftone = pdev.halftoneParams;
+    if (std::exchange(halftone.busy, true)) return false;
+    const ScopeExit done([&] { halftone.busy = false; });
+
+    POINTL corner{};
+    if (!call.adjustment) call.adjustment = &halftone.adjustment;
+    if (!call.halftoneOrigin) call.halftoneOrigin = &corner;
+    return EngineStretchBlt(call);
+}
+
+bool RasterStretchBltROP(const PDEV& pdev, StretchBltCall call)
+{
+    if (!HasBitmapSource(call)) return false;
+    call.mode = StretchMode(pdev);
+    if (EngineStretchBltRop(call)) return true;
+
+    // The engine refuses some sources that it takes once they lie in a bitmap of its own.
+    const EngineBitmap copy = CopySurfaceToBitmap(*call.source);
+    call.source = copy.get();
+    return copy && EngineStretchBltRop(call);
 }
 
 } // namespace kt::render
