@@ -25,6 +25,11 @@ Target WithoutNames(const Source& source)
 using NameField = char[CCHDEVICENAME];
 static_assert(CCHFORMNAME == CCHDEVICENAME);
 
+void TerminateAll(auto&... texts)
+{
+    (Terminate(texts), ...);
+}
+
 } // namespace
 
 ANSI_DEVMODE ConvertDevmodeWToA(const DRIVER_DEVMODE& wide)
@@ -75,6 +80,13 @@ std::optional<short> RequestedPaperSource(const DEVMODEW& devmode)
 {
     if (devmode.dmSize < offsetof(DEVMODEW, dmPrintQuality) || !(devmode.dmFields & DM_DEFAULTSOURCE)) return {};
     return devmode.dmDefaultSource;
+}
+
+void TerminateTexts(DRIVER_DEVMODE& dm)
+{
+    TerminateAll(dm.dmFormName, dm.pdDeptCode, dm.pdMailbox, dm.pdBoxName, dm.pdPassword, dm.pdOverlayMakeName,
+                 dm.pdOverlayFileName, dm.pdWatermark.name, dm.pdWatermark.text, dm.pdWatermark.font.lfFaceName,
+                 dm.pdPresetName, dm.pdUserName, dm.pdComputerName, dm.pdJobName, dm.pdJobUserName);
 }
 
 } // namespace kt

@@ -21,4 +21,7 @@ DRIVER_DEVMODE AdaptDevmode(const DEVMODEW& source);
 /// The paper source that a DEVMODE of any size asks for, if it asks for one.
 std::optional<short> RequestedPaperSource(const DEVMODEW& devmode);
 
+/// Makes every text of a DEVMODE from outside end within its field.
+void TerminateTexts(DRIVER_DEVMODE& dm);
+
 } // namespace kt

@@ -5,7 +5,10 @@
 #include "sheets/device/presets/preset_page.h"
 #include "sheets/device/tray_paper_page.h"
 #include "sheets/document/copies/copies_page.h"
+#include "sheets/document/information/driver_info_page.h"
+#include "sheets/document/jobs/job_type_page.h"
 #include "sheets/document/paper/paper_layout_page.h"
+#include "sheets/document/quality/quality_page.h"
 #include "sheets/framework/sheet_entry.h"
 
 namespace kt::sheets {
@@ -17,8 +20,11 @@ std::vector<PageEntry> DocumentPages()
     return {
         PageOf<CPaperLayoutPage>(),
         PageOf<CCopiesDuplexPage>(),
+        PageOf<CJobTypePage>(),
+        PageOf<CQualityColorPage>(),
         PageOf<CWatermarkOverlayPage>(CWatermarkOverlayPage::IsOffered),
         PageOf<CPresetPage>(),
+        PageOf<CDriverInfoPage>(),
     };
 }
 

@@ -85,9 +85,10 @@ void AdmitJob(PDEV& pdev)
     pdev.document.firstPageOnly = Has(pdev.devmode.pdOverlayFlags, OverlayFlags::Make);
 
     if (!RunJobInfoPrompts(pdev))
-        Set(pdev.jobFlags, JobState::PagesSwallowed);
+        Set(pdev.jobFlags, JobState::PagesSwallowed, !IsAborted(pdev));
     else if (!CheckBeforePrint(pdev))
-        Set(pdev.jobFlags, RunPreCancelCheck(pdev) ? JobState::CancelledByCheck : JobState::Aborted);
+        Set(pdev.jobFlags,
+            !IsAborted(pdev) && RunPreCancelCheck(pdev) ? JobState::CancelledByCheck : JobState::Aborted);
     pdev.channel.abortCheckTick = 0;
 }
 

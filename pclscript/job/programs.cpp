@@ -12,18 +12,17 @@ DWORD GetConsoleSessionId()
     return query ? query() : 0;
 }
 
-/// Only a service is given the token; an application that prints for itself does not need it.
+} // namespace
+
 KernelHandle GetConsoleUserToken()
 {
-    const DWORD session = GetConsoleSessionId();
+    const DWORD session = IsVistaOrLater() ? GetConsoleSessionId() : 0;
     if (session == 0) return {};
     const Library terminalServices = LoadSystemLibrary(L"wtsapi32.dll");
     auto* query = FindExport<BOOL WINAPI(ULONG, HANDLE*)>(terminalServices, "WTSQueryUserToken");
     HANDLE token = nullptr;
     return KernelHandle(query && query(session, &token) ? token : nullptr);
 }
-
-} // namespace
 
 KernelHandle StartProgram(const std::wstring& path, const std::wstring& arguments, STARTUPINFOW startup,
                           DWORD consoleUserFlags)
@@ -33,7 +32,7 @@ KernelHandle StartProgram(const std::wstring& path, const std::wstring& argument
         return {};
     }
     std::wstring commandLine = L'"' + path + L"\" " + arguments;
-    const KernelHandle user = IsVistaOrLater() ? GetConsoleUserToken() : nullptr;
+    const KernelHandle user = GetConsoleUserToken();
     PROCESS_INFORMATION started{};
     const bool asUser = user && CreateProcessAsUserW(user.get(), path.c_str(), commandLine.data(), nullptr, nullptr,
                                                      FALSE, consoleUserFlags, nullptr, nullptr, &startup, &started);

@@ -86,6 +86,12 @@ UINT GetRenderModeNameId(const MODEL_BINDING& binding, int16_t renderMode)
     return QueryOrZero<RENDER_MODE_NAME>(binding, renderMode).nameId;
 }
 
+UINT GetModelResourceId(const MODEL_BINDING& binding, ResourceKey key, UINT standardId)
+{
+    const auto replacement = QueryOne<RESOURCE_RECORD>(binding, key);
+    return replacement ? replacement->resourceId : standardId;
+}
+
 UINT GetResolutionIconId(int16_t resolutionOption)
 {
     switch (resolutionOption) {

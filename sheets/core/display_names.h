@@ -23,6 +23,9 @@ UINT GetPaperSourceNameId(const MODEL_BINDING& binding, int16_t source);
 UINT GetMediaTypeNameId(const MODEL_BINDING& binding, int16_t media);
 UINT GetRenderModeNameId(const MODEL_BINDING& binding, int16_t renderMode);
 
+/// The id of the string or bitmap that the model wants shown in place of `standardId`.
+UINT GetModelResourceId(const MODEL_BINDING& binding, ResourceKey key, UINT standardId);
+
 UINT GetResolutionIconId(int16_t resolutionOption);
 UINT GetRenderModeIconId(int16_t renderMode);
 

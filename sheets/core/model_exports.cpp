@@ -1,4 +1,5 @@
 // The exports through which the other libraries get valid settings, model tables and capability lists.
+#include "common/devmode_copy.h"
 #include "common/guard.h"
 #include "common/printer.h"
 #include "common/sheets_api.h"
@@ -6,7 +7,6 @@
 #include "sheets/core/model_info_query.h"
 #include "sheets/core/options/build_model.h"
 #include "sheets/core/revision/revise.h"
-#include "sheets/core/revision/validate.h"
 
 namespace kt::sheets {
 namespace {

@@ -7,19 +7,13 @@
 #include "common/os_version.h"
 #include "sheets/framework/application.h"
 #include "sheets/framework/status_monitor.h"
+#include "sheets/framework/web_links.h"
 
 namespace kt::sheets {
 namespace {
 
 /// The first status monitor that understands an IPv6 address.
 constexpr uint32_t kIpv6StatusToolVersion = 2;
-
-struct URL_JUMP_REQUEST {
-    uint32_t size = sizeof(URL_JUMP_REQUEST);
-    WebLinks kind{};
-    char dataFile[MAX_PATH] = {};
-};
-static_assert(sizeof(URL_JUMP_REQUEST) == 268);
 
 } // namespace
 

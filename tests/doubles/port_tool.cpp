@@ -1,15 +1,17 @@
-// A port tool and department-code library without a printer behind it. Each export answers what is scripted under its
-// own name, and 0 or failure when nothing is:
+// A port tool, department-code and pre-check library without a printer behind it. Each export answers what is scripted
+// under its own name, and 0 or failure when nothing is:
 //
 //     MPMakeSelPortInfo                    "type,address", such as "3,192.0.2.1"
 //     MPGetSysDescr, MPGetFinisherUnit     the text; "!" has a length but cannot be fetched
 //     MPGetTrayInfo, MPGetOutputTrayInfo   "name,name,..."; all are reported, even those that do not fit
-//     MPDeptcode                           the status
+//     MPDeptcode                           "demanded,verdict", or one status for both questions
+//     MPPreCheck                           "state,condition,search,paper"
 //     all others                           the number
 
 #include "common/handles.h"
 #include "common/strings.h"
 #include "sheets/core/detection/device_tools.h"
+#include "tests/doubles/requests.h"
 #include "tests/doubles/script.h"
 
 using namespace kt;
@@ -78,10 +80,23 @@ BOOL WINAPI MPGetOutputTrayInfo(void*, DWORD size, DEVICE_TRAY* trays, DWORD* le
     return AnswerTrays(__func__, size, trays, length);
 }
 
-uint16_t WINAPI MPDeptcode(void*, const DEPT_CODE_COMMAND*, uint16_t* status)
+uint16_t WINAPI MPDeptcode(void*, const DEPT_CODE_COMMAND* command, uint16_t* status)
 {
-    *status = ScriptedNumber(__func__);
-    return ScriptedText(__func__) ? 0 : 1;
+    KeepRequest(__func__, *command);
+    const auto answer = ScriptedList(__func__);
+    if (answer.empty()) return 1;
+    *status = std::stoi(command->command == DeptCodeQuestion::IsDemanded ? answer.front() : answer.back());
+    return 0;
+}
+
+uint16_t WINAPI MPPreCheck(void*, const PRECHECK_REQUEST* request, PRECHECK_STATUS* status)
+{
+    KeepRequest(__func__, *request);
+    const auto answer = ScriptedList(__func__);
+    if (answer.size() != 4) return 1;
+    *status = {DeviceState(std::stoi(answer[0])), DeviceCondition(std::stoi(answer[1])),
+               PaperSearch(std::stoi(answer[2])), uint16_t(std::stoi(answer[3]))};
+    return 0;
 }
 
 // clang-format off

@@ -100,8 +100,9 @@ bool Contains(const RECT& outer, const RECT& inner)
 bool MayCover(ui::Window outer, ui::Window inner)
 {
     if (KindOf(inner) == Kind::Spin && reinterpret_cast<HWND>(inner.Send(UDM_GETBUDDY)) == outer.Handle()) return true;
+    const bool panel = KindOf(outer) == Kind::Label && outer.Text().empty() && KindOf(inner) == Kind::Label;
     const bool container =
-        KindOf(outer) == Kind::GroupBox || KindOf(outer) == Kind::Frame || outer.Id() == IDC_PAGE_PREVIEW;
+        panel || KindOf(outer) == Kind::GroupBox || KindOf(outer) == Kind::Frame || outer.Id() == IDC_PAGE_PREVIEW;
     return container && Contains(outer.Bounds(), inner.Bounds());
 }
 

@@ -1,4 +1,4 @@
-// The exports of the outside libraries through which the driver learns what is fitted to a printer.
+// The exports of the outside libraries through which the driver learns a printer's equipment and state.
 #pragma once
 
 #include "platform/win32.h"
@@ -24,15 +24,51 @@ static_assert(sizeof(DEVICE_TRAY) == 264);
 
 // The department-code library.
 
+enum class DeptCodeQuestion : uint16_t { IsDemanded, IsAccepted };
+
 /// All zero, it asks whether the printer demands department codes.
 struct DEPT_CODE_COMMAND {
-    uint16_t command;
-    char code[8];
+    DeptCodeQuestion command;
+    char code[8]; ///< Without a terminator when it is full.
 };
 static_assert(sizeof(DEPT_CODE_COMMAND) == 10);
 
 /// MPDeptcode. Answers 0 when the printer has answered.
 using DeptCodeQuery = uint16_t WINAPI(void* port, const DEPT_CODE_COMMAND* command, uint16_t* status);
+
+// The pre-check library.
+
+/// In the printer's own codes.
+struct PRECHECK_REQUEST {
+    uint16_t paper;
+    uint16_t source;
+};
+
+enum class DeviceState : uint16_t { Down = 5 };
+
+enum class DeviceCondition : int16_t {
+    TonerLow = -2,
+    Unknown = -1,
+    Ready = 0,
+    PaperLow = 1,
+    TrayEmpty = 2,
+    TrayOpen = 3,
+    NoColorToner = 98,
+    NoAnswer = 99,
+};
+
+enum class PaperSearch : uint16_t { Found, NotFound };
+
+struct PRECHECK_STATUS {
+    DeviceState state;
+    DeviceCondition condition;
+    PaperSearch search; ///< Whether automatic selection finds a tray with the job's paper.
+    uint16_t paper;     ///< The code of the paper that the printer would use.
+};
+static_assert(sizeof(PRECHECK_STATUS) == 8);
+
+/// MPPreCheck. Answers 0 when the printer has answered.
+using PreCheckQuery = uint16_t WINAPI(void* port, const PRECHECK_REQUEST* request, PRECHECK_STATUS* status);
 
 // The schema library.
 

@@ -101,11 +101,6 @@ void ValidateColor(DRIVER_DEVMODE& dm)
                            [](int16_t value, int16_t usual) { return value == 0 || value == 1 ? value : usual; });
 }
 
-void TerminateAll(auto&... texts)
-{
-    (Terminate(texts), ...);
-}
-
 } // namespace
 
 void ValidatePrivateDevmode(const REVISE_CONTEXT& context, DRIVER_DEVMODE& dm, ReviseType type)
@@ -118,13 +113,6 @@ void ValidatePrivateDevmode(const REVISE_CONTEXT& context, DRIVER_DEVMODE& dm, R
     ValidateLayout(context, dm);
     ValidateFinishing(dm);
     ValidateColor(dm);
-}
-
-void TerminateTexts(DRIVER_DEVMODE& dm)
-{
-    TerminateAll(dm.dmFormName, dm.pdDeptCode, dm.pdMailbox, dm.pdBoxName, dm.pdPassword, dm.pdOverlayMakeName,
-                 dm.pdOverlayFileName, dm.pdWatermark.name, dm.pdWatermark.text, dm.pdWatermark.font.lfFaceName,
-                 dm.pdPresetName, dm.pdUserName, dm.pdComputerName, dm.pdJobName, dm.pdJobUserName);
 }
 
 } // namespace kt::sheets

@@ -9,7 +9,4 @@ namespace kt::sheets {
 /// For fresh defaults, also fills in the defaults that the model library does not know.
 void ValidatePrivateDevmode(const REVISE_CONTEXT& context, DRIVER_DEVMODE& dm, ReviseType type);
 
-/// Makes every text of a DEVMODE from outside end within its field.
-void TerminateTexts(DRIVER_DEVMODE& dm);
-
 } // namespace kt::sheets

@@ -18,6 +18,7 @@
 #include "sheets/core/measure_value.h"
 #include "sheets/device/marks/watermark_list.h"
 #include "sheets/device/presets/comparison.h"
+#include "sheets/document/jobs/job_inputs.h"
 #include "sheets/framework/setting_lookups.h"
 
 namespace kt::sheets {
@@ -66,11 +67,6 @@ constexpr ValueName kColorMatchings[] = {{ColorMatching::Driver, IDS_MATCHING_DR
                                          {1, IDS_SUMMARY_MATCHING_1},
                                          {2, IDS_SUMMARY_MATCHING_2},
                                          {ColorMatching::System, IDS_MATCHING_SYSTEM}};
-constexpr ValueName kJobTypes[] = {{JobType::Type1, IDS_JOB_PROOF},
-                                   {JobType::Type2, IDS_JOB_MAILBOX},
-                                   {JobType::Type3, IDS_JOB_SECURE_BOX},
-                                   {JobType::Type4, IDS_JOB_STORED},
-                                   {JobType::Type5, IDS_JOB_PRIVATE}};
 
 /// A setting that is one field with a name for each value.
 struct NamedSetting {
@@ -322,7 +318,7 @@ void Summary::AddSides()
 
 void Summary::AddJobType()
 {
-    const std::wstring type = Text(NameId(kJobTypes, dm_.pdJobType));
+    const std::wstring type = Text(JobTypeNameId(dm_.pdJobType, 0));
     if (type.empty()) return;
     const std::string_view box = FieldText(dm_.pdJobType == JobType::Type3 ? dm_.pdBoxName : dm_.pdMailbox);
     const bool hasBox = GetJobSpoolInputRules(binding_, dm_.pdJobType).first.used && !box.empty();

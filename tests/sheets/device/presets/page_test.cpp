@@ -229,6 +229,9 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
         {"fonts",
          [](auto& dm) { dm.pdTrueTypeFlags = TrueTypeFlags::GlyphImages | TrueTypeFlags::NoResidentFonts; },
          {L"TrueType fonts\t:As graphics", L"Printer fonts\t:Not used"}},
+        {"box",
+         [](auto& dm) { dm.pdJobType = JobType::Type3, SetField(dm.pdBoxName, "12"); },
+         {L"Job type\t:Secure box (12)"}},
         {"marks",
          [](auto& dm) {
              dm.pdOverlayFlags = OverlayFlags::Print;

@@ -1,0 +1,30 @@
+// The messages of the status monitor, the department-code check and the check before printing.
+#pragma once
+
+#define IDS_STATUS_MONITOR_CAPTION 3000
+#define IDS_STATUS_MONITOR_UNUSABLE 3010
+#define IDS_STATUS_MONITOR_NO_PRINTER 3011
+#define IDS_STATUS_MONITOR_WRONG_PRINTER 3012
+#define IDS_STATUS_MONITOR_RUNNING 3013
+
+#define IDS_DEPT_CHECK_CAPTION 20000
+#define IDS_DEPT_CHECK_NO_CODE 20001
+#define IDS_DEPT_CHECK_REFUSED 20002
+#define IDS_DEPT_CHECK_TURNED_OFF 20019
+
+#define IDS_CHECK_CAPTION 20021
+#define IDS_CHECK_DEVICE_ERROR 20007
+#define IDS_CHECK_TRAY_EMPTY 20008
+#define IDS_CHECK_PAPER_LOW 20009
+#define IDS_CHECK_TONER_LOW 20010
+#define IDS_CHECK_TRAY_OPEN 20011
+#define IDS_CHECK_NO_ANSWER 20012 // Yes tries the department-code check again, but passes over the other.
+#define IDS_CHECK_UNKNOWN_STATE 20013
+#define IDS_CHECK_FEED_BY_HAND 20014
+#define IDS_CHECK_OTHER_PAPER 20015 // Takes the names of the job's paper and of the printer's.
+#define IDS_CHECK_NO_COLOR 20018
+#define IDS_CHECK_PAPER_MISSING 20029
+
+#define IDS_CHECK_UNLISTED_PAPER 20017
+#define IDS_CHECK_BANNER_PAPER 20024
+#define IDS_CHECK_CUSTOM_PAPER 20025
