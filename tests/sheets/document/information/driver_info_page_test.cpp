@@ -43,7 +43,7 @@ TEST_CASE("the page names the driver and leads to the model's web pages")
     const DialogDriver page = sheet.Page(IDD_DRIVER_INFO);
     page.CheckConventions();
     page.Screenshot(L"information");
-    CHECK(page.Text(IDC_ABOUT_TEXT).starts_with(L"KT Sample KT-450 Series\nVersion 1."));
+    CHECK(page.Text(IDC_ABOUT_TEXT).starts_with(L"KT Sample KT-450 Series\nVersion 5.01.111.001\n"));
     CHECK(Contains(page.Text(IDC_DRIVER_FILES), L"\r\nKTRENDER.DLL\t1."));
     CHECK_FALSE(page.IsEnabled(IDC_PRINTER_WEB_PAGE));
 

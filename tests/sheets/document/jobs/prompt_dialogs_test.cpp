@@ -16,8 +16,14 @@ template <class... Records>
 bool Prompt(const SettingsPrinter& printer, const char* name, const DialogScript& script, Records&... records)
 {
     auto* prompt = printer.Export<BOOL WINAPI(HANDLE, const MODEL_DATA*, Records*...)>(name);
+    // Wine ends the program when it meets the focus events of a dialog that has closed without handling them.
+    const DialogScript patientScript = [&](DialogDriver dialog) {
+        PumpMessages();
+        script(dialog);
+    };
     bool result = false;
-    WithModalDialog([&] { result = prompt(printer.Handle(), printer.Binding().data, &records...); }, script);
+    WithModalDialog([&] { result = prompt(printer.Handle(), printer.Binding().data, &records...); },
+                    script ? patientScript : script);
     return result;
 }
 
