@@ -1,7 +1,17 @@
 // Which topic of the help file explains which page, dialog and control. The topics' numbers are the help file's.
 #include "sheets/framework/help.h"
 
+#include "common/resources/copies.h"
+#include "common/resources/custom_paper.h"
+#include "common/resources/device.h"
+#include "common/resources/driver_info.h"
 #include "common/resources/framework.h"
+#include "common/resources/job_type.h"
+#include "common/resources/layouts.h"
+#include "common/resources/marks.h"
+#include "common/resources/paper_layout.h"
+#include "common/resources/presets.h"
+#include "common/resources/quality.h"
 
 #include <algorithm>
 #include <array>
@@ -39,168 +49,168 @@ constexpr HELP_ID_PAIR kDialogTopics[] = {
 
 /// A setting's label, field and helpers have neighbouring ids and share one topic.
 struct ControlTopic {
-    DWORD firstId;
-    DWORD lastId;
     DWORD context;
+    DWORD firstId;
+    DWORD lastId = firstId;
 };
 
 constexpr ControlTopic kControlTopics[] = {
     // Paper and layout
-    {111, 113, 501}, // paper size
-    {114, 115, 502}, // orientation
-    {116, 118, 503}, // output paper
-    {119, 120, 504}, // media type
-    {121, 122, 505}, // paper source
-    {123, 123, 506}, // cover sheets
-    {124, 125, 507}, // 2-sided printing
-    {126, 129, 508}, // binding margin
-    {131, 139, 509}, // layout
-    {140, 140, 510}, // preview
-    {141, 141, 511}, // printer status
-    {142, 142, 512}, // defaults
+    {501, IDC_PAPER_SIZE_LABEL, IDC_OPEN_CUSTOM_PAPERS},
+    {502, IDC_ORIENTATION_LABEL, IDC_ORIENTATION},
+    {503, IDC_OUTPUT_PAPER_LABEL, IDC_OUTPUT_PAPER},
+    {504, IDC_MEDIA_TYPE_LABEL, IDC_MEDIA_TYPE},
+    {505, IDC_PAPER_SOURCE_LABEL, IDC_PAPER_SOURCE},
+    {506, IDC_OPEN_COVER_SHEETS},
+    {507, IDC_DUPLEX_LABEL, IDC_DUPLEX},
+    {508, IDC_MARGIN_LABEL, IDC_MARGIN_RANGE},
+    {509, IDC_LAYOUT_GROUP, IDC_WORDMARK},
+    {510, IDC_PAGE_PREVIEW},
+    {511, IDC_PRINTER_STATUS},
+    {512, IDC_RESTORE_DEFAULTS},
     // Cover sheets
-    {1161, 1163, 513}, // front cover
-    {1164, 1165, 514}, // printing on it
-    {1166, 1167, 515}, // its media type
-    {1168, 1169, 516}, // its source
-    {1170, 1174, 517}, // the document's own paper
-    {1175, 1176, 518}, // back cover
-    {1177, 1178, 519}, // printing on it
-    {1179, 1180, 520}, // its media type
-    {1181, 1183, 521}, // its source
+    {513, IDC_FRONT_COVER_GROUP, IDC_FRONT_COVER_NOTE},
+    {514, IDC_FRONT_PRINT_LABEL, IDC_FRONT_PRINT},
+    {515, IDC_FRONT_MEDIA_LABEL, IDC_FRONT_MEDIA},
+    {516, IDC_FRONT_SOURCE_LABEL, IDC_FRONT_SOURCE},
+    {517, IDC_BODY_GROUP, IDC_BODY_SOURCE},
+    {518, IDC_BACK_COVER_GROUP, IDC_BACK_COVER},
+    {519, IDC_BACK_PRINT_LABEL, IDC_BACK_PRINT},
+    {520, IDC_BACK_MEDIA_LABEL, IDC_BACK_MEDIA},
+    {521, IDC_BACK_SOURCE_LABEL, IDC_BACK_COVER_NOTE},
     // Custom papers
-    {1061, 1062, 522}, // list
-    {1063, 1063, 523}, // new
-    {1064, 1064, 524}, // edit
-    {1065, 1065, 525}, // delete
-    {1011, 1012, 526}, // name
-    {1013, 1016, 527}, // width
-    {1017, 1019, 528}, // length
-    {1020, 1020, 529}, // extended range
-    {1021, 1023, 530}, // unit
+    {522, IDC_CUSTOM_LIST_LABEL, IDC_CUSTOM_LIST},
+    {523, IDC_CUSTOM_NEW},
+    {524, IDC_CUSTOM_EDIT},
+    {525, IDC_CUSTOM_DELETE},
+    {526, IDC_CUSTOM_NAME_LABEL, IDC_CUSTOM_NAME},
+    {527, IDC_CUSTOM_SIZE_GROUP, IDC_CUSTOM_WIDTH_RANGE},
+    {528, IDC_CUSTOM_LENGTH_LABEL, IDC_CUSTOM_LENGTH_RANGE},
+    {529, IDC_CUSTOM_EXTENDED},
+    {530, IDC_CUSTOM_UNIT_GROUP, IDC_CUSTOM_MILLIMETERS},
     // Options
-    {1111, 1112, 531}, // kind of 2-sided printing
-    {511, 512, 532},   // collation
-    {513, 513, 533},   // check before printing
-    {514, 514, 534},   // blank pages
-    {515, 515, 535},   // journal
-    {516, 516, 536},   // 2-sided option
+    {531, IDC_DUPLEX_KIND_LABEL, IDC_DUPLEX_KIND},
+    {532, IDC_COLLATE_METHOD_LABEL, IDC_COLLATE_METHOD},
+    {533, IDC_PRE_PRINT_CHECK},
+    {534, IDC_SKIP_BLANK_PAGES},
+    {535, IDC_JOURNAL},
+    {536, IDC_DUPLEX_OPTION},
     // Copies and finishing
-    {161, 164, 537}, // copies
-    {165, 165, 538}, // collate
-    {166, 167, 539}, // output order
-    {168, 169, 540}, // output bin
-    {170, 171, 541}, // staple
-    {172, 173, 542}, // punch
-    {174, 174, 543}, // mirror
-    {175, 175, 544}, // reverse order
-    {176, 176, 545}, // options
+    {537, IDC_COPIES_LABEL, IDC_COPIES_RANGE},
+    {538, IDC_COLLATE},
+    {539, IDC_OUTPUT_ORDER_LABEL, IDC_OUTPUT_ORDER},
+    {540, IDC_OUTPUT_BIN_LABEL, IDC_OUTPUT_BIN},
+    {541, IDC_STAPLE_LABEL, IDC_STAPLE},
+    {542, IDC_PUNCH_LABEL, IDC_PUNCH},
+    {543, IDC_MIRROR},
+    {544, IDC_REVERSE_ORDER},
+    {545, IDC_OPEN_EXTRA_OPTIONS},
     // Job type
-    {261, 268, 546}, // type
-    {269, 270, 547}, // box
-    {271, 274, 548}, // password
-    {275, 277, 549}, // user name
-    {278, 279, 550}, // job name
-    {280, 280, 551}, // ask for the names
-    {281, 284, 552}, // department code
-    {285, 285, 553}, // keep as defaults
-    {286, 286, 554}, // department counter
-    {287, 287, 555}, // ask at print time
+    {546, IDC_JOB_TYPE_GROUP, IDC_JOB_PRIVATE},
+    {547, IDC_BOX_LABEL, IDC_BOX},
+    {548, IDC_BOX_PASSWORD_LABEL, IDC_LONE_PASSWORD},
+    {549, IDC_JOB_INFO_GROUP, IDC_USER_NAME},
+    {550, IDC_JOB_NAME_LABEL, IDC_JOB_NAME},
+    {551, IDC_ASK_FOR_NAMES},
+    {552, IDC_DEPARTMENT_GROUP, IDC_KEEP_DEPT_CODE},
+    {553, IDC_KEEP_JOB_SETTINGS},
+    {554, IDC_ASK_FOR_DEPT_CODE},
+    {555, IDC_ASK_FOR_BOX},
     // Quality and colour
-    {211, 212, 556}, // colour mode
-    {213, 214, 557}, // colour matching
-    {215, 215, 558}, // colour adjustment
-    {216, 217, 559}, // resolution
-    {218, 218, 560}, // thinning
-    {219, 219, 561}, // black text
-    {220, 220, 562}, // quality option
-    {221, 221, 563}, // TrueType options
-    {222, 223, 564}, // raster or vector
-    {224, 225, 565}, // rendering
-    {226, 229, 566}, // first slider
-    {230, 234, 567}, // second slider
-    {235, 236, 559}, // resolution
-    {237, 237, 568}, // fine patterns
+    {556, IDC_COLOR_MODE_LABEL, IDC_COLOR_MODE},
+    {557, IDC_COLOR_MATCHING_LABEL, IDC_COLOR_MATCHING},
+    {558, IDC_OPEN_COLOR_ADJUST},
+    {559, IDC_RESOLUTION_LABEL, IDC_RESOLUTION},
+    {560, IDC_SAVE_TONER},
+    {561, IDC_BLACK_TEXT},
+    {562, IDC_SMOOTH_EDGES},
+    {563, IDC_OPEN_TRUETYPE_FONTS},
+    {564, IDC_RASTER_MODE_LABEL, IDC_RASTER_MODE},
+    {565, IDC_RENDER_MODE_LABEL, IDC_RENDER_MODE},
+    {566, IDC_DENSITY_GROUP, IDC_DENSITY_HIGH},
+    {567, IDC_THRESHOLD_GROUP, IDC_COLOR_SEPARATOR},
+    {559, IDC_PRINT_QUALITY_LABEL, IDC_PRINT_QUALITY},
+    {568, IDC_FINE_PATTERNS},
     // TrueType fonts
-    {361, 363, 569}, // sending form
-    {364, 364, 570}, // device fonts
-    {365, 367, 571}, // substitution table
-    {368, 368, 572}, // substitute
-    {369, 369, 573}, // defaults
-    {370, 373, 574}, // headings
+    {569, IDC_FONT_FORM_GROUP, IDC_FONTS_AS_OUTLINES},
+    {570, IDC_USE_DEVICE_FONTS},
+    {571, IDC_OPEN_FONT_TABLE, IDC_FONT_TABLE},
+    {572, IDC_SUBSTITUTE},
+    {573, IDC_FONT_TABLE_DEFAULTS},
+    {574, IDC_TRUETYPE_HEADING, IDC_SUBSTITUTE_LABEL},
     // Watermark and overlay
-    {961, 963, 575}, // watermark
-    {964, 964, 576}, // edit the watermark
-    {965, 967, 577}, // overlay
-    {968, 968, 578}, // choose the overlay
+    {575, IDC_WATERMARK_GROUP, IDC_WATERMARK_DESCRIPTION},
+    {576, IDC_OPEN_WATERMARK_EDITOR},
+    {577, IDC_OVERLAY_GROUP, IDC_OVERLAY_DESCRIPTION},
+    {578, IDC_OPEN_OVERLAY_FORM},
     // Watermark editor
-    {460, 461, 579}, // list
-    {462, 462, 580}, // delete
-    {463, 464, 581}, // name
-    {465, 465, 582}, // add
-    {466, 467, 583}, // text
-    {468, 470, 584}, // font
-    {471, 474, 585}, // size
-    {475, 478, 586}, // angle
-    {479, 481, 587}, // colour
-    {482, 482, 588}, // see-through
-    {483, 483, 589}, // outline
-    {484, 487, 590}, // frame
-    {488, 490, 591}, // pages
-    {491, 492, 592}, // layer
-    {493, 495, 593}, // position
-    {496, 496, 594}, // centre
+    {579, IDC_WATERMARK_LIST},
+    {580, IDC_WATERMARK_DELETE},
+    {581, IDC_WATERMARK_NAME},
+    {582, IDC_WATERMARK_ADD},
+    {583, IDC_WATERMARK_TEXT},
+    {584, IDC_WATERMARK_FACE, IDC_WATERMARK_FONT},
+    {585, IDC_WATERMARK_SIZE, IDC_WATERMARK_SIZE_SPIN},
+    {586, IDC_WATERMARK_ANGLE, IDC_WATERMARK_ANGLE_SPIN},
+    {587, IDC_WATERMARK_SAMPLE, IDC_WATERMARK_COLOR},
+    {588, IDC_WATERMARK_SEE_THROUGH},
+    {589, IDC_WATERMARK_OUTLINE},
+    {590, IDC_WATERMARK_NO_FRAME, IDC_WATERMARK_BOX},
+    {591, IDC_WATERMARK_PAGES},
+    {592, IDC_WATERMARK_LAYER},
+    {593, IDC_WATERMARK_PREVIEW, IDC_WATERMARK_X},
+    {594, IDC_WATERMARK_CENTER},
     // Overlay form
-    {412, 412, 595}, // print over a form
-    {413, 413, 596}, // make a form
-    {414, 415, 597}, // list
-    {416, 416, 598}, // delete
-    {417, 418, 599}, // name
-    {419, 421, 600}, // pages
-    {422, 423, 601}, // layer
+    {595, IDC_OVERLAY_PRINT},
+    {596, IDC_OVERLAY_MAKE},
+    {597, IDC_OVERLAY_LIST},
+    {598, IDC_OVERLAY_DELETE},
+    {599, IDC_OVERLAY_NAME_LABEL, IDC_OVERLAY_NAME},
+    {600, IDC_OVERLAY_CHOICES, IDC_OVERLAY_PAGES},
+    {601, IDC_OVERLAY_LAYER_LABEL, IDC_OVERLAY_LAYER},
     // Saved settings
-    {561, 563, 602}, // list
-    {564, 564, 603}, // save
-    {565, 565, 604}, // delete
-    {566, 566, 605}, // export
-    {567, 567, 606}, // import
-    {568, 569, 607}, // summary
-    {570, 571, 608}, // comment
+    {602, IDC_PRESET_LIST_LABEL, IDC_PRESET_LIST},
+    {603, IDC_PRESET_SAVE},
+    {604, IDC_PRESET_DELETE},
+    {605, IDC_PRESET_EXPORT},
+    {606, IDC_PRESET_IMPORT},
+    {607, IDC_PRESET_SUMMARY_LABEL, IDC_PRESET_SUMMARY},
+    {608, IDC_PRESET_COMMENT_LABEL, IDC_PRESET_COMMENT},
     // Driver information
-    {912, 914, 609}, // versions
-    {915, 920, 610}, // web links
+    {609, IDC_ABOUT_TEXT, IDC_DRIVER_FILES},
+    {610, IDC_PRINTER_WEB_PAGE, IDC_PRINTER_WEB_PAGE_HINT},
     // Layouts
-    {761, 767, 611}, // pages per sheet
-    {768, 772, 612}, // page order
-    {773, 774, 613}, // borders
-    {775, 776, 614}, // turning pages
-    {661, 663, 615}, // binding side
-    {664, 665, 616}, // folded groups
-    {666, 669, 617}, // gutter
-    {670, 671, 618}, // turning pages
-    {672, 673, 503}, // output paper
-    {711, 712, 619}, // fitting
-    {861, 863, 620}, // zoom
-    {864, 874, 621}, // anchor
-    {811, 815, 622}, // poster tiles
-    {816, 819, 623}, // overlap
+    {611, IDC_NUP_PAGES_GROUP, IDC_NUP_16},
+    {612, IDC_NUP_ORDER_GROUP, IDC_ORDER_DOWN_THEN_LEFT},
+    {613, IDC_NUP_BORDER_LABEL, IDC_NUP_BORDER},
+    {614, IDC_NUP_TURN_LABEL, IDC_NUP_TURN},
+    {615, IDC_BINDING_GROUP, IDC_BINDING_RIGHT},
+    {616, IDC_BOOKLET_SHEETS_LABEL, IDC_BOOKLET_SHEETS},
+    {617, IDC_GUTTER_LABEL, IDC_GUTTER_RANGE},
+    {618, IDC_BOOKLET_TURN_LABEL, IDC_BOOKLET_TURN},
+    {503, IDC_SHEET_PAPER_LABEL, IDC_SHEET_PAPER},
+    {619, IDC_KEEP_PROPORTIONS, IDC_FIT_PICTURE},
+    {620, IDC_ZOOM_LABEL, IDC_ZOOM_SPIN},
+    {621, IDC_ANCHOR_GROUP, IDC_ZOOM_RANGE},
+    {622, IDC_TILES_GROUP, IDC_TILES_16},
+    {623, IDC_OVERLAP_LABEL, IDC_OVERLAP_RANGE},
     // Installed options
-    {311, 314, 624}, // trays
-    {315, 316, 625}, // feeding unit
-    {317, 318, 626}, // duplex unit
-    {319, 320, 627}, // hard disk
-    {321, 322, 628}, // memory
-    {323, 328, 629}, // finisher
-    {329, 330, 630}, // department code
-    {331, 331, 631}, // ask the printer
-    {332, 332, 632}, // defaults
-    {333, 339, 633}, // picture and web link
-    {340, 345, 634}, // output bin
-    {346, 347, 635}, // tray switching
+    {624, IDC_DEVICE_TRAYS_LABEL, IDC_DEVICE_TRAYS_RANGE},
+    {625, IDC_DEVICE_SIDE_FEEDER_LABEL, IDC_DEVICE_SIDE_FEEDER},
+    {626, IDC_DEVICE_DUPLEX_LABEL, IDC_DEVICE_DUPLEX},
+    {627, IDC_DEVICE_DISK_LABEL, IDC_DEVICE_DISK},
+    {628, IDC_DEVICE_MEMORY_LABEL, IDC_DEVICE_MEMORY},
+    {629, IDC_DEVICE_FINISHER_LABEL, IDC_DEVICE_STAPLER},
+    {630, IDC_DEVICE_DEPT_CODE_LABEL, IDC_DEVICE_DEPT_CODE},
+    {631, IDC_DEVICE_QUERY},
+    {632, IDC_DEVICE_DEFAULTS},
+    {633, IDC_DEVICE_WEB, IDC_DEVICE_PICTURE},
+    {634, IDC_DEVICE_OUTPUT_BIN_LABEL, IDC_DEVICE_OUTPUT_BIN},
+    {635, IDC_DEVICE_TRAY_SWITCH_LABEL, IDC_DEVICE_TRAY_SWITCH},
     // Paper per tray
-    {1211, 1215, 636}, // trays
-    {1216, 1217, 637}, // paper
-    {1218, 1219, 638}, // media type
+    {636, IDC_TRAY_INTRODUCTION, IDC_TRAY_LIST},
+    {637, IDC_TRAY_PAPER_LABEL, IDC_TRAY_PAPER},
+    {638, IDC_TRAY_MEDIA_LABEL, IDC_TRAY_MEDIA},
 };
 
 constexpr size_t CountControls()

@@ -66,6 +66,11 @@ WatermarkRestrictions GetWatermarkRestrictions(const SHEET_CONTEXT& context)
     return restrictions;
 }
 
+bool IsWatermarkListed(const SHEET_CONTEXT& context, const WATERMARK_RECORD& watermark)
+{
+    return CWatermarkList(context.binding).FindRecordInList(GetWatermarkRestrictions(context).AppliedTo(watermark));
+}
+
 CWatermarkEditorDialog::CWatermarkEditorDialog(SHEET_CONTEXT& context, ui::Window parent)
     : CSheetDialog(IDD_WATERMARK_EDITOR, context, parent), support_(SupportOf(context.binding))
 {}

@@ -11,6 +11,9 @@ namespace kt::sheets {
 
 WatermarkRestrictions GetWatermarkRestrictions(const SHEET_CONTEXT& context);
 
+/// Whether the user's list has this watermark, as the sheet's render mode would print it.
+bool IsWatermarkListed(const SHEET_CONTEXT& context, const WATERMARK_RECORD& watermark);
+
 class CWatermarkEditorDialog : public CSheetDialog {
 public:
     CWatermarkEditorDialog(SHEET_CONTEXT& context, ui::Window parent);

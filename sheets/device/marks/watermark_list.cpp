@@ -64,7 +64,7 @@ std::optional<std::vector<WATERMARK_RECORD>> ParseWatermarkList(ByteSpan file)
     constexpr WatermarkListFile kExpected;
     ByteReader reader(file);
     const auto header = reader.Read<WatermarkListFile>();
-    if (header.magic != kExpected.magic || header.version != kExpected.version) return std::nullopt;
+    if (!reader.Ok() || header.magic != kExpected.magic || header.version != kExpected.version) return std::nullopt;
 
     const uint32_t count = std::min(header.count, reader.Left() / sizeof(WATERMARK_RECORD));
     for (const WATERMARK_RECORD& record : reader.ReadArray<WATERMARK_RECORD>(count))

@@ -65,9 +65,7 @@ std::wstring CWatermarkOverlayPage::DescribeWatermark() const
     const std::string_view name = FieldText(watermark.name), text = FieldText(watermark.text);
     if (name.empty()) return text.empty() ? L"" : Format(LoadString(IDS_WATERMARK_UNLISTED), text);
 
-    const bool listed =
-        CWatermarkList(context_.binding).FindRecordInList(GetWatermarkRestrictions(context_).AppliedTo(watermark));
-    return ToWide(name) + (listed ? L"" : LoadString(IDS_WATERMARK_CHANGED_SUFFIX));
+    return ToWide(name) + (IsWatermarkListed(context_, watermark) ? L"" : LoadString(IDS_WATERMARK_CHANGED_SUFFIX));
 }
 
 std::wstring CWatermarkOverlayPage::DescribeOverlay() const

@@ -131,6 +131,17 @@ bool CPresetPage::OnKillActive()
     return true;
 }
 
+ui::Reply CPresetPage::OnMessage(const ui::Message& message)
+{
+    if (message.id != WM_SETTINGCHANGE) return CPreviewPage::OnMessage(message);
+
+    // Any program may broadcast this. Taking the working settings anew would undo the entry that the user has chosen.
+    RefreshPortInfo(context_);
+    CPreviewPage::OnSetActive();
+    DisableLockedControls();
+    return {};
+}
+
 void CPresetPage::RefreshControls()
 {
     RefreshPreview();

@@ -21,6 +21,7 @@ private:
     bool OnSetActive() override;
     bool OnKillActive() override;
     void RefreshControls() override;
+    ui::Reply OnMessage(const ui::Message& message) override;
 
     EntryKind ClassifyPresetSettings(const DRIVER_DEVMODE& dm) const;
     /// The preset that the settings are named after may be gone, or no longer hold these settings.

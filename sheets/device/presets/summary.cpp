@@ -16,7 +16,7 @@
 #include "sheets/core/display_names.h"
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/core/measure_value.h"
-#include "sheets/device/marks/watermark_list.h"
+#include "sheets/device/marks/watermark_editor_dialog.h"
 #include "sheets/device/presets/comparison.h"
 #include "sheets/document/jobs/job_inputs.h"
 #include "sheets/framework/setting_lookups.h"
@@ -286,7 +286,7 @@ void Summary::AddWatermark()
 {
     const WATERMARK_RECORD& watermark = dm_.pdWatermark;
     const std::wstring name = ToWide(watermark.name[0] ? FieldText(watermark.name) : FieldText(watermark.text));
-    const bool listed = CWatermarkList(binding_).FindRecordInList(watermark);
+    const bool listed = IsWatermarkListed(context_, watermark);
     Add(IDS_SUMMARY_WATERMARK, listed ? name : Format(LoadText(IDS_WATERMARK_UNLISTED), name));
 }
 

@@ -186,6 +186,7 @@ TEST_CASE("a list gives the whole records of the known type, whatever its count 
     const auto records = sheets::ParseWatermarkList(file.Span()).value();
     REQUIRE(records.size() == 2);
     CHECK(FieldText(records[1].name).size() == 63);
+    CHECK_FALSE(sheets::ParseWatermarkList(file.Span().subspan(1, 20)));
 }
 
 TEST_CASE_FIXTURE(MarksUser, "one-bit rendering offers no frames and no outline")

@@ -145,6 +145,16 @@ TEST_CASE_FIXTURE(PresetUser, "settings that no longer are their preset's stay r
     CHECK(sheet.Apply().dmDefaultSource != models::kTray4);
 }
 
+TEST_CASE_FIXTURE(PresetUser, "a change of the system's settings does not undo the chosen preset")
+{
+    own.Put("Mine", WithCopies(2, settings));
+    OpenSheet sheet(printer);
+    const DialogDriver page = sheet.Page(IDD_PRESETS);
+    page.ChooseText(IDC_PRESET_LIST, L"Mine");
+    page.Item(IDC_PRESET_LIST).Parent().Send(WM_SETTINGCHANGE);
+    CHECK(sheet.Ok().dmCopies == 2);
+}
+
 TEST_CASE_FIXTURE(PresetUser, "the user is told when the printer cannot take a preset as it is")
 {
     own.Put("Too many", WithCopies(30000, settings));
