@@ -16,14 +16,13 @@ template <class... Records>
 bool Prompt(const SettingsPrinter& printer, const char* name, const DialogScript& script, Records&... records)
 {
     auto* prompt = printer.Export<BOOL WINAPI(HANDLE, const MODEL_DATA*, Records*...)>(name);
-    // Wine ends the program when it meets the focus events of a dialog that has closed without handling them.
-    const DialogScript patientScript = [&](DialogDriver dialog) {
-        PumpMessages();
-        script(dialog);
-    };
+    // Wine may take a program's first window for its own cursor clipping window, and ends the program if it is gone
+    // when the focus moves. A prompt has no owner, so another window must come first, and stay.
+    static const HWND firstWindow =
+        CreateWindowW(L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    REQUIRE(firstWindow);
     bool result = false;
-    WithModalDialog([&] { result = prompt(printer.Handle(), printer.Binding().data, &records...); },
-                    script ? patientScript : script);
+    WithModalDialog([&] { result = prompt(printer.Handle(), printer.Binding().data, &records...); }, script);
     return result;
 }
 
