@@ -110,6 +110,7 @@ static_assert(sizeof(JOB_TYPE_RECORD) == 88);
 enum class DeptCodeRules : uint32_t {
     None = 0,
     Offered = 0x1,
+    EmptyAllowed = 0x2, ///< The prompt takes an empty code without asking again.
     OnByDefault = 0x4,
     Counter = 0x10, ///< The code can be asked for at print time.
     CounterFixed = 0x20,
@@ -243,13 +244,13 @@ struct PJL_FORMAT_RECORD {
 };
 static_assert(sizeof(PJL_FORMAT_RECORD) == 64);
 
-/// Each bit lets the pre-print check raise the messages it is named after.
+/// What the pre-print check may ask the user about.
 enum class PreCheckMessages : uint32_t {
     None = 0,
-    Text20007 = 0x1,
-    Text20010 = 0x2,
-    Text20012 = 0x4,
-    Text20013 = 0x8,
+    DeviceError = 0x1,
+    Toner = 0x2,
+    NoAnswer = 0x4,
+    UnknownState = 0x8,
 };
 KT_FLAGS(PreCheckMessages);
 
@@ -262,7 +263,7 @@ struct PRECHECK_RECORD {
 };
 static_assert(sizeof(PRECHECK_RECORD) == 8);
 
-enum class PreCheckFlags : uint32_t { None = 0, ComparePaper = 0x1, Text20011 = 0x4, Text20014 = 0x8 };
+enum class PreCheckFlags : uint32_t { None = 0, ComparePaper = 0x1, TrayOpen = 0x4, PaperMissing = 0x8 };
 KT_FLAGS(PreCheckFlags);
 
 /// How the pre-print check treats one of the driver's papers, by whose id it is selected.

@@ -25,7 +25,7 @@ void AddPreCheck(Model& model)
 {
     using enum PreCheckMessages;
     auto& check = model.preCheck.emplace();
-    check.options = {PortTypes::Type3 | PortTypes(Support::Offered), Text20007 | Text20010 | Text20012 | Text20013};
+    check.options = {PortTypes::Type3 | PortTypes(Support::Offered), DeviceError | Toner | NoAnswer | UnknownState};
 
     int16_t group = 1;
     for (const Paper& paper : model.papers->rows)
@@ -37,7 +37,7 @@ void AddPreCheck(Model& model)
     // Automatic selection is the first source.
     group = kAutomaticSourceGroup;
     const auto addSource = [&](const auto& source) {
-        const format::PreCheckMember member{int16_t(source.id), PreCheckFlags::Text20011 | PreCheckFlags::Text20014};
+        const format::PreCheckMember member{int16_t(source.id), PreCheckFlags::TrayOpen | PreCheckFlags::PaperMissing};
         check.sources.push_back({group++, source.device.code, source.nameId, {member}});
     };
     std::ranges::for_each(model.sources->rows, addSource);

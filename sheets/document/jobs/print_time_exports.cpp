@@ -61,7 +61,7 @@ DEPT_CODE_INPUT PrepareDeptPrompt(const MODEL_BINDING& binding, DEPT_PROMPT_RECO
     DEPT_CODE_INPUT input{GetDeptCodeRules(binding)};
     input.field.used = department.IsWanted() && QueryOne<DEPT_CODE_SUPPORT>(binding);
     if (input.field.flags == InputFlags::None) input.field.flags = EDIT_RESTRICTION().flags;
-    if (Has(rules, DeptCodeRules{0x2})) input.empty = EmptyField::Accepted;
+    if (Has(rules, DeptCodeRules::EmptyAllowed)) input.empty = EmptyField::Accepted;
     if (input.field.used && Has(rules, DeptCodeRules::ClearCode)) SetField(department.deptCode, "");
     return input;
 }

@@ -105,14 +105,14 @@ UINT FindStateProblem(const CheckedJob& job, const PRECHECK_STATUS& status)
     const auto when = [](bool asked, UINT message) { return asked ? message : kNoMessage; };
     const auto reports = [&](PreCheckMessages message) { return Has(job.messages, message); };
 
-    if (status.state == DeviceState::Down && reports(PreCheckMessages::Text20007)) return IDS_CHECK_DEVICE_ERROR;
+    if (status.state == DeviceState::Down && reports(PreCheckMessages::DeviceError)) return IDS_CHECK_DEVICE_ERROR;
     switch (status.condition) {
-    case DeviceCondition::TonerLow: return when(reports(PreCheckMessages::Text20010), IDS_CHECK_TONER_LOW);
-    case DeviceCondition::Unknown: return when(reports(PreCheckMessages::Text20013), IDS_CHECK_UNKNOWN_STATE);
-    case DeviceCondition::TrayOpen: return when(Has(job.source.flags, PreCheckFlags::Text20011), IDS_CHECK_TRAY_OPEN);
+    case DeviceCondition::TonerLow: return when(reports(PreCheckMessages::Toner), IDS_CHECK_TONER_LOW);
+    case DeviceCondition::Unknown: return when(reports(PreCheckMessages::UnknownState), IDS_CHECK_UNKNOWN_STATE);
+    case DeviceCondition::TrayOpen: return when(Has(job.source.flags, PreCheckFlags::TrayOpen), IDS_CHECK_TRAY_OPEN);
     case DeviceCondition::NoColorToner:
-        return when(reports(PreCheckMessages::Text20010) && !job.monochrome, IDS_CHECK_NO_COLOR);
-    case DeviceCondition::NoAnswer: return when(reports(PreCheckMessages::Text20012), IDS_CHECK_NO_ANSWER);
+        return when(reports(PreCheckMessages::Toner) && !job.monochrome, IDS_CHECK_NO_COLOR);
+    case DeviceCondition::NoAnswer: return when(reports(PreCheckMessages::NoAnswer), IDS_CHECK_NO_ANSWER);
     default: return kNoMessage;
     }
 }
@@ -120,7 +120,7 @@ UINT FindStateProblem(const CheckedJob& job, const PRECHECK_STATUS& status)
 UINT FindPaperProblem(const CheckedJob& job, const PRECHECK_STATUS& status)
 {
     if (IsCodeOfGroup<PRECHECK_SOURCE_GROUP>(job.binding, kAutomaticSourceGroup, job.source.deviceCode)) {
-        if (status.search != PaperSearch::NotFound || !Has(job.source.flags, PreCheckFlags::Text20014))
+        if (status.search != PaperSearch::NotFound || !Has(job.source.flags, PreCheckFlags::PaperMissing))
             return kNoMessage;
         const bool hasManualFeed = QueryOne<NAMED_ITEM>(job.binding, ModelInfo::Sources, DMBIN_MANUAL).has_value();
         return hasManualFeed ? IDS_CHECK_FEED_BY_HAND : IDS_CHECK_PAPER_MISSING;

@@ -98,7 +98,7 @@ TEST_CASE("the department prompt follows the model's rules for an empty and for 
     using Outcome = std::pair<std::string, size_t>;
 
     CHECK(ask(Offered, {}) == Outcome{"42", 0});
-    CHECK(ask(Offered | Counter | ClearCode | DeptCodeRules{0x2}, &DialogDriver::Ok) == Outcome{"", 0});
+    CHECK(ask(Offered | Counter | ClearCode | EmptyAllowed, &DialogDriver::Ok) == Outcome{"", 0});
     CHECK(ask(Offered | Counter | ClearCode, [](DialogDriver dialog) {
               Inspect(dialog, L"prompt-department");
               dialog.Ok();
