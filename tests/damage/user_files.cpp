@@ -138,11 +138,9 @@ class SubstitutionSpecimen : public SavedFile {
 public:
     SubstitutionSpecimen() : SavedFile(L"KTFNTSUB.DAT")
     {
-        ByteWriter file;
-        file.U32(FourCc("FM\0\0")).U32(0).U32(1).U32(2).U32(0);
-        for (const char* face : {"Serif", "Sans"})
-            file.Text(face, 64).Text("Courier", 64).Zeros(64);
-        good = file.Release();
+        const FontSubstitution table[] = {{"Serif", "Times"}, {"Mono", "Courier"}};
+        REQUIRE(WriteDeviceFontTable(path_, table));
+        good = ReadWholeFile(path_).value();
     }
 
     bool Read(ByteSpan file) override
