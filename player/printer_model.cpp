@@ -1,6 +1,7 @@
 #include "player/printer_model.h"
 
 #include "common/model_query.h"
+#include "player/units.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace kt::player {
 namespace {
 
 constexpr int kDefaultResolution = 600;
-constexpr int kTenthsOfMmPerInch = 254;
 
 SIZE Rescaled(SIZE size, int to, int from)
 {

@@ -19,14 +19,18 @@ struct Destination {
     POINT Origin() const { return {width < 0 ? ~width : 0, height < 0 ? ~height : 0}; }
 };
 
+// Bits 16 to 23 of a raster operation are its truth table. An operand counts if flipping it changes any result.
+constexpr DWORD kResultsWithoutSource = 0x330000;
+constexpr DWORD kResultsWithoutDestination = 0x550000;
+
 bool UsesSource(DWORD rop)
 {
-    return ((rop >> 2) ^ rop) & 0x330000;
+    return ((rop >> 2) ^ rop) & kResultsWithoutSource;
 }
 
 bool UsesDestination(DWORD rop)
 {
-    return ((rop >> 1) ^ rop) & 0x550000;
+    return ((rop >> 1) ^ rop) & kResultsWithoutDestination;
 }
 
 template <class Blit>

@@ -3,6 +3,7 @@
 #include "common/guard.h"
 #include "player/drawing/confinement.h"
 #include "player/drawing/halftone_blit.h"
+#include "player/units.h"
 
 #include <array>
 #include <climits>
@@ -70,7 +71,6 @@ public:
     HFONT Get(int64_t unitsPerInch)
     {
         constexpr int kPoints = 10;
-        constexpr int kPointsPerInch = 72;
         const LONG height = LONG((unitsPerInch * kPoints + kPointsPerInch / 2) / kPointsPerInch);
         OwnedFont& font = fonts_[height];
         if (!font) {

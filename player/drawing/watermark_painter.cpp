@@ -2,6 +2,7 @@
 
 #include "common/handles.h"
 #include "common/strings.h"
+#include "player/units.h"
 
 #include <cmath>
 #include <numbers>
@@ -34,7 +35,6 @@ LONG AngleOf(PageTurn turn)
 
 POINT CentreOf(HDC dc, const WATERMARK_RECORD& watermark, const WatermarkPlace& place)
 {
-    constexpr int kTenthsOfMmPerInch = 254;
     const auto centre = [&](LONG from, LONG to, int64_t offset, int dpi) {
         const int64_t shift = place.offsetsInTenthsOfMm ? offset * place.scale / 100 * dpi / kTenthsOfMmPerInch
                                                         : (to - from) * offset / 100;
@@ -53,7 +53,6 @@ POINT CentreOf(HDC dc, const WATERMARK_RECORD& watermark, const WatermarkPlace& 
 /// `turn` is in tenths of a degree, as the font's own angles are.
 OwnedFont CreateWatermarkFont(HDC dc, const WATERMARK_RECORD& watermark, int scale, LONG turn)
 {
-    constexpr int kPointsPerInch = 72;
     LOGFONTA font = watermark.font;
     Terminate(font.lfFaceName);
     font.lfHeight = -MulDiv(watermark.points, scale * GetDeviceCaps(dc, LOGPIXELSY), kPointsPerInch * 100);

@@ -183,6 +183,26 @@ TEST_CASE("Without a device to ask, a printer follows the set-up program and lat
     DeleteFileW(printer.File(L"SCHEMA.INI").c_str());
 }
 
+TEST_CASE("A connection is refreshed under the spooler's identity, and the client gets its own back")
+{
+    FrontPrinter printer;
+    static std::string steps;
+    const host::Redirection revert(
+        "RevertToPrinterSelf", +[]() WINAPI -> HANDLE { return &(steps += "spooler "); });
+    const host::Redirection impersonate(
+        "ImpersonatePrinterClient", +[](HANDLE client) WINAPI -> BOOL {
+            if (client == &steps) steps += "client";
+            return TRUE;
+        });
+    REQUIRE(WritePrinterDword(printer.Handle(), L"SPLUserModePrinterDriver", 0));
+
+    const auto raise = printer.Entry<decltype(DrvPrinterEvent)>("DrvPrinterEvent");
+    CHECK(raise(printer.name.data(), PRINTER_EVENT_CACHE_REFRESH, 0, 0));
+    CHECK(steps == "spooler client");
+    CHECK(std::ranges::equal(ReadPrinterData(printer.Handle(), L"SPLUserModePrinterDriver").value(),
+                             BytesOf(L"KTUMDRV.DLL")));
+}
+
 TEST_CASE("An upgrade brings the printer's default settings into the driver's form")
 {
     FrontPrinter printer;
