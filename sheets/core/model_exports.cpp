@@ -6,6 +6,7 @@
 #include "sheets/core/capabilities.h"
 #include "sheets/core/model_info_query.h"
 #include "sheets/core/options/build_model.h"
+#include "sheets/core/papers.h"
 #include "sheets/core/revision/revise.h"
 
 namespace kt::sheets {
@@ -28,6 +29,13 @@ void PrepareMerge(const MODEL_BINDING& binding, DRIVER_DEVMODE& in, DRIVER_DEVMO
     TerminateTexts(out);
 }
 
+/// Whether the settings name a user paper, or may be given the printer's default paper, which can be one.
+bool MayNeedUserPaper(const MODEL_BINDING& binding, const DRIVER_DEVMODE& dm)
+{
+    const auto needs = [&](int16_t paper) { return paper > DMPAPER_USER || PaperExceedsMaximum(binding, paper); };
+    return needs(dm.dmPaperSize) || needs(dm.pdOutputPaperSize);
+}
+
 DWORD Revise(HANDLE printer, const MODEL_BINDING& binding, DRIVER_DEVMODE* in, DRIVER_DEVMODE& out, ReviseType type)
 {
     CInstalledOptions options(printer, binding);
@@ -36,8 +44,14 @@ DWORD Revise(HANDLE printer, const MODEL_BINDING& binding, DRIVER_DEVMODE* in, D
     if (type == ReviseType::Defaults) return ReviseDevmodeCore(context, nullptr, out, type);
 
     PrepareMerge(binding, *in, out);
-    const CUserPaperList userPapers(binding);
-    const auto optionModel = BuildOptionModel(availability, &userPapers, out);
+    const auto optionModel = BuildOptionModel(availability, nullptr, out);
+    // Finding the user's folder loads the shell, which takes longer than all the rest, and this runs for every DC.
+    CUserPaperList userPapers;
+    if (MayNeedUserPaper(binding, *in) || MayNeedUserPaper(binding, out) ||
+        optionModel->IsConstrained(Feature::PaperSize)) {
+        userPapers = CUserPaperList(binding);
+        optionModel->RefreshCustomPaperOptions(userPapers);
+    }
     context.optionModel = optionModel.get();
     context.userPapers = &userPapers;
     // Only this setting depends on the port, and for a remote printer asking is a call to its server.
