@@ -32,12 +32,12 @@ enum class CapsA : uint32_t {
     Covers = 1 << 21,
     Cover1 = 1 << 22,
     Cover2 = 1 << 23,
-    JobType1 = 1 << 24,
-    JobType2 = 1 << 25,
-    JobType3 = 1 << 26,
+    ProofJobs = 1 << 24,
+    MailboxJobs = 1 << 25,
+    SecureBoxJobs = 1 << 26,
     DeptCode = 1 << 27,
-    JobType4 = 1 << 28,
-    JobType5 = 1 << 29,
+    StoredJobs = 1 << 28,
+    PrivateJobs = 1 << 29,
 };
 KT_FLAGS(CapsA);
 
@@ -174,7 +174,7 @@ enum class PageTurn : uint16_t { Left, Right, None };
 
 enum class Mirror : uint16_t { None, LeftRight, TopBottom };
 
-enum class JobType : uint16_t { None, Type1, Type2, Type3, Type4, Type5 };
+enum class JobType : uint16_t { None, Proof, Mailbox, SecureBox, Stored, Private };
 
 enum class ColorMode : uint16_t { Unset, Monochrome, Color, Automatic };
 

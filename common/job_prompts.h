@@ -102,7 +102,7 @@ static_assert(sizeof(PRECHECK_BLOCK) == 1056);
 /// The field of the settings that holds the box of a job of this type.
 inline auto& BoxOf(auto& settings, JobType type)
 {
-    return type == JobType::Type3 ? settings.pdBoxName : settings.pdMailbox;
+    return type == JobType::SecureBox ? settings.pdBoxName : settings.pdMailbox;
 }
 
 /// Whether the model offers the check before printing and the user has turned it on.

@@ -15,12 +15,6 @@ std::wstring GetPrinterPortName(HANDLE printer)
     return name.append(TextOrEmpty(info->pPortName));
 }
 
-bool IsLocalPrinter(HANDLE printer)
-{
-    const auto info = GetPrinterInfo<PRINTER_INFO_5W>(printer);
-    return info && (info->Attributes & PRINTER_ATTRIBUTE_LOCAL) && !(info->Attributes & PRINTER_ATTRIBUTE_NETWORK);
-}
-
 std::optional<DRIVER_DEVMODE> LoadPrinterDevmode(HANDLE printer)
 {
     const auto info = GetPrinterInfo<PRINTER_INFO_2W>(printer);

@@ -11,8 +11,6 @@ namespace kt {
 /// The port's name, behind the server's name and a backslash for a remote printer. Empty when it cannot be read.
 std::wstring GetPrinterPortName(HANDLE printer);
 
-bool IsLocalPrinter(HANDLE printer);
-
 /// The printer's default settings in the driver's sizes, not revised.
 std::optional<DRIVER_DEVMODE> LoadPrinterDevmode(HANDLE printer);
 bool StorePrinterDevmode(HANDLE printer, const DRIVER_DEVMODE& dm);

@@ -34,8 +34,8 @@ struct TWO_SIDED_RECORD {
 static_assert(sizeof(TWO_SIDED_RECORD) == 8);
 
 /// The infos of the job types 1 to 5, in that order.
-inline constexpr ModelInfo kJobTypeInfos[] = {ModelInfo::JobType1, ModelInfo::JobType2, ModelInfo::JobType3,
-                                              ModelInfo::JobType4, ModelInfo::JobType5};
+inline constexpr ModelInfo kJobTypeInfos[] = {ModelInfo::ProofJobs, ModelInfo::MailboxJobs, ModelInfo::SecureBoxJobs,
+                                              ModelInfo::StoredJobs, ModelInfo::PrivateJobs};
 
 enum class JobTypeRules : uint32_t {
     None = 0,
@@ -68,22 +68,22 @@ struct INPUT_RULE {
 };
 
 struct JOB_TYPE_SUPPORT {
-    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::JobType1, 1},
-                                                   {ModelInfo::JobType2, 1},
-                                                   {ModelInfo::JobType3, 1},
-                                                   {ModelInfo::JobType4, 1},
-                                                   {ModelInfo::JobType5, 1}};
+    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::ProofJobs, 1},
+                                                   {ModelInfo::MailboxJobs, 1},
+                                                   {ModelInfo::SecureBoxJobs, 1},
+                                                   {ModelInfo::StoredJobs, 1},
+                                                   {ModelInfo::PrivateJobs, 1}};
     JobTypeRules rules;
     RequiredUnits requiredUnits;
 };
 static_assert(sizeof(JOB_TYPE_SUPPORT) == 8);
 
 struct JOB_TYPE_FIELDS {
-    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::JobType1, 2},
-                                                   {ModelInfo::JobType2, 2},
-                                                   {ModelInfo::JobType3, 2},
-                                                   {ModelInfo::JobType4, 2},
-                                                   {ModelInfo::JobType5, 2}};
+    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::ProofJobs, 2},
+                                                   {ModelInfo::MailboxJobs, 2},
+                                                   {ModelInfo::SecureBoxJobs, 2},
+                                                   {ModelInfo::StoredJobs, 2},
+                                                   {ModelInfo::PrivateJobs, 2}};
     JobTypeRules rules;
     RequiredUnits requiredUnits;
     INPUT_RULE first;
@@ -93,11 +93,11 @@ static_assert(sizeof(JOB_TYPE_FIELDS) == 24);
 
 /// The lists of allowed characters come as stored, and so may lack their terminator.
 struct JOB_TYPE_RECORD {
-    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::JobType1, 3},
-                                                   {ModelInfo::JobType2, 3},
-                                                   {ModelInfo::JobType3, 3},
-                                                   {ModelInfo::JobType4, 3},
-                                                   {ModelInfo::JobType5, 3}};
+    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::ProofJobs, 3},
+                                                   {ModelInfo::MailboxJobs, 3},
+                                                   {ModelInfo::SecureBoxJobs, 3},
+                                                   {ModelInfo::StoredJobs, 3},
+                                                   {ModelInfo::PrivateJobs, 3}};
     JobTypeRules rules;
     RequiredUnits requiredUnits;
     INPUT_RULE first{};

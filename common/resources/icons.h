@@ -24,11 +24,11 @@
 #define IDI_LANDSCAPE_LONG_EDGE_MARGIN 2119
 
 // Job types
-#define IDI_JOB_MAILBOX 2130    // JobType::Type2
-#define IDI_JOB_SECURE_BOX 2131 // JobType::Type3
-#define IDI_JOB_PROOF 2132      // JobType::Type1
-#define IDI_JOB_STORED 2133     // JobType::Type4
-#define IDI_JOB_PRIVATE 2134    // JobType::Type5
+#define IDI_JOB_MAILBOX 2130    // JobType::Mailbox
+#define IDI_JOB_SECURE_BOX 2131 // JobType::SecureBox
+#define IDI_JOB_PROOF 2132      // JobType::Proof
+#define IDI_JOB_STORED 2133     // JobType::Stored
+#define IDI_JOB_PRIVATE 2134    // JobType::Private
 
 // Quality, numbered by the id of the resolution or render mode that they show
 #define IDI_RESOLUTION_OTHER 2150

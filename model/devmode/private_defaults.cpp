@@ -112,11 +112,11 @@ void FillJobTypes(OwnModel model, ANSI_DEVMODE& dm)
         bool needsUnits = true;
     };
     constexpr JobTypeCaps kJobTypes[] = {
-        {ModelInfo::JobType1, CapsA::JobType1, CapsA::JobType1, false},
-        {ModelInfo::JobType2, CapsA::JobType2, CapsA::JobType2},
-        {ModelInfo::JobType3, CapsA::JobType3, CapsA::JobType3},
-        {ModelInfo::JobType4, CapsA::JobType4, CapsA::JobType2},
-        {ModelInfo::JobType5, CapsA::JobType5, CapsA::JobType3},
+        {ModelInfo::ProofJobs, CapsA::ProofJobs, CapsA::ProofJobs, false},
+        {ModelInfo::MailboxJobs, CapsA::MailboxJobs, CapsA::MailboxJobs},
+        {ModelInfo::SecureBoxJobs, CapsA::SecureBoxJobs, CapsA::SecureBoxJobs},
+        {ModelInfo::StoredJobs, CapsA::StoredJobs, CapsA::MailboxJobs},
+        {ModelInfo::PrivateJobs, CapsA::PrivateJobs, CapsA::SecureBoxJobs},
     };
     const RequiredUnits units = PossibleUnits(model);
     for (const JobTypeCaps& type : kJobTypes) {

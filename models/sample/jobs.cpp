@@ -54,11 +54,11 @@ void AddJobs(Model& model)
     model.collate = {CollateFlags::Offered | CollateFlags::MethodChoice};
     model.twoSidedModes = {TwoSidedModes::All, 0};
     model.keepWhitePages = {Support::Offered, 1};
-    model.jobTypes = {{ModelInfo::JobType1, StoredJob(None)},
-                      {ModelInfo::JobType2, StoredJob(FirstField)},
-                      {ModelInfo::JobType3, StoredJob(FirstField | SecondField)},
-                      {ModelInfo::JobType4, StoredJob(None)},
-                      {ModelInfo::JobType5, StoredJob(SecondField)}};
+    model.jobTypes = {{ModelInfo::ProofJobs, StoredJob(None)},
+                      {ModelInfo::MailboxJobs, StoredJob(FirstField)},
+                      {ModelInfo::SecureBoxJobs, StoredJob(FirstField | SecondField)},
+                      {ModelInfo::StoredJobs, StoredJob(None)},
+                      {ModelInfo::PrivateJobs, StoredJob(SecondField)}};
     model.deptCode = {.rules = DeptCodeRules::Offered | DeptCodeRules::Counter, .input = kDigits8};
     model.jobData = {Support::Offered, 1, {{1, 0, Known(1, "AUTO")}}};
     model.pjlSwitch = {Support::Offered, 1};

@@ -8,11 +8,11 @@ namespace {
 CapsA OfferOf(JobType type)
 {
     switch (type) {
-    case JobType::Type1: return CapsA::JobType1;
-    case JobType::Type2: return CapsA::JobType2;
-    case JobType::Type3: return CapsA::JobType3;
-    case JobType::Type4: return CapsA::JobType4;
-    case JobType::Type5: return CapsA::JobType5;
+    case JobType::Proof: return CapsA::ProofJobs;
+    case JobType::Mailbox: return CapsA::MailboxJobs;
+    case JobType::SecureBox: return CapsA::SecureBoxJobs;
+    case JobType::Stored: return CapsA::StoredJobs;
+    case JobType::Private: return CapsA::PrivateJobs;
     default: return {};
     }
 }

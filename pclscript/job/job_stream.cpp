@@ -68,9 +68,9 @@ void SendJobTypeData(PDEV& pdev)
     const DRIVER_DEVMODE& dm = pdev.devmode;
     if (!DeptCodeInUse(dm).empty() && !IsPjlItemListed(pdev, PjlItem::DeptCode))
         WriteCommand(pdev, kCmdDeptCode, DeptCodeInUse(dm));
-    if (IsJobType(dm, JobType::Type2) && !IsPjlItemListed(pdev, PjlItem::BoxName))
+    if (IsJobType(dm, JobType::Mailbox) && !IsPjlItemListed(pdev, PjlItem::BoxName))
         WriteCommand(pdev, kCmdMailbox, FieldText(dm.pdMailbox));
-    if (IsJobType(dm, JobType::Type3) &&
+    if (IsJobType(dm, JobType::SecureBox) &&
         !(IsPjlItemListed(pdev, PjlItem::BoxName) && IsPjlItemListed(pdev, PjlItem::BoxPassword)))
         WriteCommand(pdev, kCmdBoxAndPassword, FieldText(dm.pdBoxName), FieldText(dm.pdPassword));
 }
@@ -83,7 +83,7 @@ void WriteJobHeader(PDEV& pdev)
     WritePjlJobHeader(pdev);
 
     const DRIVER_DEVMODE& dm = pdev.devmode;
-    if (IsCollated(dm) || IsHostCollateChosen(dm) || IsJobType(dm, JobType::Type1))
+    if (IsCollated(dm) || IsHostCollateChosen(dm) || IsJobType(dm, JobType::Proof))
         Set(pdev.jobFlags, JobState::FlushBeforeTrailer);
 }
 

@@ -103,23 +103,23 @@ Value Trailer(const Job& job)
 
 Value Storage(const Job& job)
 {
-    if (job.Is(JobType::Type1)) return Variant(1);
-    if (job.Is(JobType::Type2) || job.Is(JobType::Type4)) return Variant(2);
-    if (job.Is(JobType::Type3) || job.Is(JobType::Type5)) return Variant(3);
+    if (job.Is(JobType::Proof)) return Variant(1);
+    if (job.Is(JobType::Mailbox) || job.Is(JobType::Stored)) return Variant(2);
+    if (job.Is(JobType::SecureBox) || job.Is(JobType::Private)) return Variant(3);
     return When(job.Is(JobType::None), Variant(0));
 }
 
 Value BoxName(const Job& job)
 {
-    const bool hasBoxes = job.Offers(CapsA::JobType2) || job.Offers(CapsA::JobType3);
-    if (job.Is(JobType::Type2) || (job.Is(JobType::Type1) && hasBoxes)) return UserText(FieldText(job.dm.pdMailbox));
-    if (job.Is(JobType::Type3)) return UserText(FieldText(job.dm.pdBoxName));
-    return When(job.Is(JobType::Type1) || job.Is(JobType::Type4) || job.Is(JobType::Type5), Variant(1));
+    const bool hasBoxes = job.Offers(CapsA::MailboxJobs) || job.Offers(CapsA::SecureBoxJobs);
+    if (job.Is(JobType::Mailbox) || (job.Is(JobType::Proof) && hasBoxes)) return UserText(FieldText(job.dm.pdMailbox));
+    if (job.Is(JobType::SecureBox)) return UserText(FieldText(job.dm.pdBoxName));
+    return When(job.Is(JobType::Proof) || job.Is(JobType::Stored) || job.Is(JobType::Private), Variant(1));
 }
 
 Value BoxPassword(const Job& job)
 {
-    return When(job.Is(JobType::Type3) || job.Is(JobType::Type5), UserText(FieldText(job.dm.pdPassword)));
+    return When(job.Is(JobType::SecureBox) || job.Is(JobType::Private), UserText(FieldText(job.dm.pdPassword)));
 }
 
 // The resolution
@@ -280,7 +280,7 @@ Value OutputOrder(const Job& job)
 /// Copies of each page.
 Value Copies(const Job& job)
 {
-    const bool inSets = IsCollated(job.dm) || job.Is(JobType::Type1);
+    const bool inSets = IsCollated(job.dm) || job.Is(JobType::Proof);
     return inSets || !job.Offers(CapsA::HostCollate) ? Variant(0) : Variant(1, DeviceCopies(job.dm));
 }
 
@@ -288,7 +288,7 @@ Value Copies(const Job& job)
 Value Quantity(const Job& job)
 {
     const bool hasOrders = job.Offers(CapsA::OutputOrder);
-    if (job.Is(JobType::Type1) || (IsCollated(job.dm) && (hasOrders || HasSeveralCopies(job.dm))))
+    if (job.Is(JobType::Proof) || (IsCollated(job.dm) && (hasOrders || HasSeveralCopies(job.dm))))
         return Variant(1, DeviceCopies(job.dm));
     return When(hasOrders && (job.dm.dmFields & DM_COLLATE), Variant(0));
 }

@@ -80,7 +80,7 @@ PromptRecords DescribeJob(const PDEV& pdev)
     const DRIVER_DEVMODE& dm = pdev.devmode;
     PromptRecords records{{.jobType = dm.pdJobType}, {.flags = dm.pdJobInfoFlags}, {.flags = dm.pdDeptFlags}};
     Set(records.spool.flags, JobTypeFlags::AskAtPrintTime, Has(pdev.jobFlags, JobState::JobPrompt));
-    if (dm.pdJobType >= JobType::Type1 && dm.pdJobType <= JobType::Type5) {
+    if (dm.pdJobType >= JobType::Proof && dm.pdJobType <= JobType::Private) {
         SetField(records.spool.box, FieldText(BoxOf(dm, dm.pdJobType)));
         SetField(records.spool.password, FieldText(dm.pdPassword));
     }

@@ -50,7 +50,7 @@ void ClampPublicDevmode(DRIVER_DEVMODE& dm)
 void ApplyJobTypeRule(PDEV& pdev)
 {
     DRIVER_DEVMODE& dm = pdev.devmode;
-    const size_t index = Raw(dm.pdJobType) - Raw(JobType::Type1);
+    const size_t index = Raw(dm.pdJobType) - Raw(JobType::Proof);
     if (index >= std::size(kJobTypeInfos)) return;
 
     const JobTypeRules rules = QueryOrZero<JOB_TYPE_SUPPORT>(pdev.modules, kJobTypeInfos[index]).rules;

@@ -184,7 +184,7 @@ bool CFeatureAvailability::IsCollateAvailable() const
 
 bool CFeatureAvailability::IsJobTypeAvailable(JobType type) const
 {
-    if (type < JobType::Type1 || type > JobType::Type5) return false;
+    if (type < JobType::Proof || type > JobType::Private) return false;
     const auto support = QueryOrZero<JOB_TYPE_SUPPORT>(binding_, kJobTypeInfos[Raw(type) - 1]);
     return Has(support.rules, JobTypeRules::Offered) && MeetsRequirements(support.requiredUnits);
 }

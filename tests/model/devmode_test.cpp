@@ -112,9 +112,9 @@ TEST_CASE("a job type is offered only where the model can have a unit that it ne
 {
     Model model = SampleModel();
     model.hardDisk.reset();
-    CHECK(Has(Defaults(DataFile(model)).pdCapsA, CapsA::JobType3));
+    CHECK(Has(Defaults(DataFile(model)).pdCapsA, CapsA::SecureBoxJobs));
     model.installableOptions.clear();
-    CHECK((Raw(Defaults(DataFile(model)).pdCapsA) & 0x37000000) == Raw(CapsA::JobType1));
+    CHECK((Raw(Defaults(DataFile(model)).pdCapsA) & 0x37000000) == Raw(CapsA::ProofJobs));
 }
 
 TEST_CASE("the country chooses the paper and the unit of gutter and overlap")
@@ -258,7 +258,7 @@ TEST_CASE("capabilities are renewed, what they did not offer goes untested, and 
 TEST_CASE("the older layout has its later fields twelve bytes lower")
 {
     Model model = SampleModel();
-    model.jobTypes.erase(ModelInfo::JobType2);
+    model.jobTypes.erase(ModelInfo::MailboxJobs);
     model.colorDefaults->secondAdjust = {.kind = 2, .firstValue = 11, .values = {12}};
     model.colorDefaults->secondAdjustExtra = 13;
     const DataFile file(model);

@@ -16,11 +16,11 @@ struct JobTypeRow {
 
 /// In the order in which the types may claim to be the default.
 constexpr JobTypeRow kJobTypes[] = {
-    {JobType::Type1, CapsA::JobType1, ModelInfo::JobType1, JobFields::Mailbox},
-    {JobType::Type4, CapsA::JobType4, ModelInfo::JobType4, JobFields::Mailbox},
-    {JobType::Type5, CapsA::JobType5, ModelInfo::JobType5, JobFields::Mailbox},
-    {JobType::Type2, CapsA::JobType2, ModelInfo::JobType2, JobFields::Mailbox},
-    {JobType::Type3, CapsA::JobType3, ModelInfo::JobType3, JobFields::BoxName},
+    {JobType::Proof, CapsA::ProofJobs, ModelInfo::ProofJobs, JobFields::Mailbox},
+    {JobType::Stored, CapsA::StoredJobs, ModelInfo::StoredJobs, JobFields::Mailbox},
+    {JobType::Private, CapsA::PrivateJobs, ModelInfo::PrivateJobs, JobFields::Mailbox},
+    {JobType::Mailbox, CapsA::MailboxJobs, ModelInfo::MailboxJobs, JobFields::Mailbox},
+    {JobType::SecureBox, CapsA::SecureBoxJobs, ModelInfo::SecureBoxJobs, JobFields::BoxName},
 };
 
 constexpr int16_t kDefaultFieldLength = 8;

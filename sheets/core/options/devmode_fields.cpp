@@ -5,7 +5,8 @@
 namespace kt::sheets {
 namespace {
 
-constexpr CapsA kJobTypes = CapsA::JobType1 | CapsA::JobType2 | CapsA::JobType3 | CapsA::JobType4 | CapsA::JobType5;
+constexpr CapsA kJobTypes =
+    CapsA::ProofJobs | CapsA::MailboxJobs | CapsA::SecureBoxJobs | CapsA::StoredJobs | CapsA::PrivateJobs;
 constexpr CoverFlags kBothCovers = CoverFlags::Cover1 | CoverFlags::Cover2;
 
 /// A feature whose options are 0 and its own bit of a word that it shares with others.

@@ -101,8 +101,9 @@ void FixSources(const CFeatureAvailability& availability, DRIVER_DEVMODE& dm)
 void FixJobType(const CFeatureAvailability& availability, DRIVER_DEVMODE& dm)
 {
     constexpr std::pair<JobType, CapsA> kOffers[] = {
-        {JobType::Type1, CapsA::JobType1}, {JobType::Type2, CapsA::JobType2}, {JobType::Type3, CapsA::JobType3},
-        {JobType::Type4, CapsA::JobType4}, {JobType::Type5, CapsA::JobType5},
+        {JobType::Proof, CapsA::ProofJobs},         {JobType::Mailbox, CapsA::MailboxJobs},
+        {JobType::SecureBox, CapsA::SecureBoxJobs}, {JobType::Stored, CapsA::StoredJobs},
+        {JobType::Private, CapsA::PrivateJobs},
     };
     for (const auto& [type, offer] : kOffers) {
         if (dm.pdJobType == type && Has(dm.pdCapsA, offer) && !availability.IsJobTypeAvailable(type))

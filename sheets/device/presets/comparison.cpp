@@ -199,10 +199,10 @@ void Comparison::CompareJobSettings()
 {
     Compare(Difference::JobType, &Dm::pdJobType);
     switch (first_.pdJobType) {
-    case JobType::Type1:
-    case JobType::Type2: Compare(Difference::JobType, &Dm::pdMailbox, &Dm::pdJobTypeFlags); break;
-    case JobType::Type3: Compare(Difference::JobType, &Dm::pdBoxName, &Dm::pdJobTypeFlags); break;
-    case JobType::Type5: Compare(Difference::JobType, &Dm::pdJobTypeFlags); break;
+    case JobType::Proof:
+    case JobType::Mailbox: Compare(Difference::JobType, &Dm::pdMailbox, &Dm::pdJobTypeFlags); break;
+    case JobType::SecureBox: Compare(Difference::JobType, &Dm::pdBoxName, &Dm::pdJobTypeFlags); break;
+    case JobType::Private: Compare(Difference::JobType, &Dm::pdJobTypeFlags); break;
     default: break;
     }
     if (printer_.IsJobInformationSupported()) {

@@ -51,8 +51,8 @@ void CopyJobSettings(const FieldCopier& copy)
     const Dm& source = copy.source;
     copy(&Dm::pdJobType, &Dm::pdJobTypeFlags, &Dm::pdJobInfoFlags, &Dm::pdUserName, &Dm::pdComputerName,
          &Dm::pdInstalledTime);
-    if (source.pdJobType == JobType::Type1 || source.pdJobType == JobType::Type2) copy(&Dm::pdMailbox);
-    if (source.pdJobType == JobType::Type3) copy(&Dm::pdBoxName);
+    if (source.pdJobType == JobType::Proof || source.pdJobType == JobType::Mailbox) copy(&Dm::pdMailbox);
+    if (source.pdJobType == JobType::SecureBox) copy(&Dm::pdBoxName);
     if (Has(source.pdJobInfoFlags, JobInfoFlags::UserNameInUse)) copy(&Dm::pdJobUserName);
     if (Has(source.pdJobInfoFlags, JobInfoFlags::JobNameInUse)) copy(&Dm::pdJobName);
 

@@ -320,7 +320,7 @@ void Summary::AddJobType()
 {
     const std::wstring type = Text(JobTypeNameId(dm_.pdJobType, 0));
     if (type.empty()) return;
-    const std::string_view box = FieldText(dm_.pdJobType == JobType::Type3 ? dm_.pdBoxName : dm_.pdMailbox);
+    const std::string_view box = FieldText(dm_.pdJobType == JobType::SecureBox ? dm_.pdBoxName : dm_.pdMailbox);
     const bool hasBox = GetJobSpoolInputRules(binding_, dm_.pdJobType).first.used && !box.empty();
     Add(IDS_JOB_TYPE, hasBox ? Format(Text(IDS_SUMMARY_JOB_TYPE_AND_BOX), type, box) : type);
     if (Has(dm_.pdJobTypeFlags, JobTypeFlags::AskAtPrintTime) &&

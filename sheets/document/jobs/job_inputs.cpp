@@ -27,7 +27,7 @@ bool AcceptName(const CRcbDialog& dialog, const ui::Edit& edit, UINT complaintId
 UINT JobTypeNameId(JobType type, UINT otherwise)
 {
     constexpr UINT kNames[] = {IDS_JOB_PROOF, IDS_JOB_MAILBOX, IDS_JOB_SECURE_BOX, IDS_JOB_STORED, IDS_JOB_PRIVATE};
-    const size_t index = Raw(type) - Raw(JobType::Type1);
+    const size_t index = Raw(type) - Raw(JobType::Proof);
     return index < std::size(kNames) ? kNames[index] : otherwise;
 }
 

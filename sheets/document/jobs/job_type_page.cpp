@@ -16,9 +16,11 @@ struct TypeRow {
 
 /// In the order in which the page picks a type when it has to.
 constexpr TypeRow kTypes[] = {
-    {JobType::Type2, CapsA::JobType2, IDI_JOB_MAILBOX}, {JobType::Type3, CapsA::JobType3, IDI_JOB_SECURE_BOX},
-    {JobType::Type1, CapsA::JobType1, IDI_JOB_PROOF},   {JobType::Type4, CapsA::JobType4, IDI_JOB_STORED},
-    {JobType::Type5, CapsA::JobType5, IDI_JOB_PRIVATE},
+    {JobType::Mailbox, CapsA::MailboxJobs, IDI_JOB_MAILBOX},
+    {JobType::SecureBox, CapsA::SecureBoxJobs, IDI_JOB_SECURE_BOX},
+    {JobType::Proof, CapsA::ProofJobs, IDI_JOB_PROOF},
+    {JobType::Stored, CapsA::StoredJobs, IDI_JOB_STORED},
+    {JobType::Private, CapsA::PrivateJobs, IDI_JOB_PRIVATE},
 };
 
 constexpr SIZE kSmallestTypeButton{48, 48};

@@ -38,11 +38,11 @@ private:
 
     ui::Button typeOn_{*this, IDC_JOB_TYPE_ON};
     ui::RadioGroup<JobType> typeButtons_{*this,
-                                         {{IDC_JOB_PROOF, JobType::Type1},
-                                          {IDC_JOB_MAILBOX, JobType::Type2},
-                                          {IDC_JOB_SECURE_BOX, JobType::Type3},
-                                          {IDC_JOB_STORED, JobType::Type4},
-                                          {IDC_JOB_PRIVATE, JobType::Type5}}};
+                                         {{IDC_JOB_PROOF, JobType::Proof},
+                                          {IDC_JOB_MAILBOX, JobType::Mailbox},
+                                          {IDC_JOB_SECURE_BOX, JobType::SecureBox},
+                                          {IDC_JOB_STORED, JobType::Stored},
+                                          {IDC_JOB_PRIVATE, JobType::Private}}};
     CRestrictedCharEdit box_{*this, IDC_BOX};
     CRestrictedCharEdit boxPassword_{*this, IDC_BOX_PASSWORD};
     CRestrictedCharEdit lonePassword_{*this, IDC_LONE_PASSWORD};
@@ -57,7 +57,7 @@ private:
 
     JOB_TYPE_INFO types_;
     /// What ticking the box comes back to.
-    JobType rememberedType_ = JobType::Type1;
+    JobType rememberedType_ = JobType::Proof;
 };
 
 } // namespace kt::sheets

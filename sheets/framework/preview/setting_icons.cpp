@@ -50,11 +50,11 @@ Icon JobTypeIcon(const DRIVER_DEVMODE& dm, const DRIVER_DEVMODE& defaults)
         JobType type;
         CapsA offered;
         UINT icon;
-    } kTypes[] = {{JobType::Type1, CapsA::JobType1, IDI_JOB_PROOF},
-                  {JobType::Type2, CapsA::JobType2, IDI_JOB_MAILBOX},
-                  {JobType::Type3, CapsA::JobType3, IDI_JOB_SECURE_BOX},
-                  {JobType::Type4, CapsA::JobType4, IDI_JOB_STORED},
-                  {JobType::Type5, CapsA::JobType5, IDI_JOB_PRIVATE}};
+    } kTypes[] = {{JobType::Proof, CapsA::ProofJobs, IDI_JOB_PROOF},
+                  {JobType::Mailbox, CapsA::MailboxJobs, IDI_JOB_MAILBOX},
+                  {JobType::SecureBox, CapsA::SecureBoxJobs, IDI_JOB_SECURE_BOX},
+                  {JobType::Stored, CapsA::StoredJobs, IDI_JOB_STORED},
+                  {JobType::Private, CapsA::PrivateJobs, IDI_JOB_PRIVATE}};
 
     for (const auto [type, offered, icon] : kTypes)
         if (dm.pdJobType == type) return When(Has(dm.pdCapsA, offered) && defaults.pdJobType != type, icon);

@@ -160,14 +160,14 @@ TEST_CASE("each PJL item has the value that the settings give it")
           {Booklet, "-"},
           {Nup, "-"}}},
         {[](Settings& dm) {
-             dm.pdJobType = kt::JobType::Type3, SetField(dm.pdBoxName, "b\"x"), SetField(dm.pdPassword, "1\r2");
+             dm.pdJobType = kt::JobType::SecureBox, SetField(dm.pdBoxName, "b\"x"), SetField(dm.pdPassword, "1\r2");
          },
          {{JobType, "3:"}, {BoxName, "0: b x"}, {BoxPassword, "0: 1 2"}}},
         {[](Settings& dm) {
-             dm.pdJobType = kt::JobType::Type1, SetField(dm.pdMailbox, "m\nx"), AskForCopies(dm, 4, false);
+             dm.pdJobType = kt::JobType::Proof, SetField(dm.pdMailbox, "m\nx"), AskForCopies(dm, 4, false);
          },
          {{JobType, "1:"}, {BoxName, "0: m x"}, {BoxPassword, "-"}, {Copies, "0:"}, {Quantity, "1: 4"}}},
-        {[](Settings& dm) { dm.pdJobType = kt::JobType::Type4; }, {{JobType, "2:"}, {BoxName, "1:"}}},
+        {[](Settings& dm) { dm.pdJobType = kt::JobType::Stored; }, {{JobType, "2:"}, {BoxName, "1:"}}},
         {[](Settings& dm) {
              dm.pdJobInfoFlags = JobInfoFlags::JobNameInUse, SetField(dm.pdJobName, "a\r\nb"),
              SetField(dm.pdJobUserName, "u");

@@ -129,16 +129,16 @@ TEST_CASE("copies that nobody repeats are left to the device")
 TEST_CASE("without a PJL table the department code and the box go as commands")
 {
     DRIVER_DEVMODE settings = PlainSettings();
-    settings.pdCapsA |= CapsA::DeptCode | CapsA::JobType2 | CapsA::JobType3;
+    settings.pdCapsA |= CapsA::DeptCode | CapsA::MailboxJobs | CapsA::SecureBoxJobs;
     settings.pdDeptFlags = DeptFlags::InUse;
     strcpy(settings.pdDeptCode, "12345");
     strcpy(settings.pdMailbox, "a long mailbox");
     strcpy(settings.pdBoxName, "box");
     strcpy(settings.pdPassword, "98765");
 
-    settings.pdJobType = JobType::Type2;
+    settings.pdJobType = JobType::Mailbox;
     CHECK(PrintPages(settings, 1).Only("HIN") == "H12345... Ia long m");
-    settings.pdJobType = JobType::Type3;
+    settings.pdJobType = JobType::SecureBox;
     settings.pdDeptFlags = {};
     CHECK(PrintPages(settings, 1).Only("HIN") == "Nbox.....9876");
 }

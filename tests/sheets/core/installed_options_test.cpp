@@ -108,9 +108,9 @@ TEST_CASE("a feature is available once all the hardware that it needs is there")
     CHECK(availability.IsCollateAvailable());
 
     // The disk comes as standard, but it is optional, so only the list counts.
-    CHECK(availability.IsJobTypeAvailable(JobType::Type3));
+    CHECK(availability.IsJobTypeAvailable(JobType::SecureBox));
     options.ClearClass(OptionClass::HardDisk);
-    CHECK_FALSE(availability.IsJobTypeAvailable(JobType::Type3));
+    CHECK_FALSE(availability.IsJobTypeAvailable(JobType::SecureBox));
     CHECK_FALSE(availability.IsCollateAvailable());
     CHECK(availability.GetDiskCapacity() == 0);
 }

@@ -30,7 +30,7 @@ struct JobPrinter : test::SettingsPrinter {
 
 void ChoosePrivateJob(DRIVER_DEVMODE& dm)
 {
-    dm.pdJobType = JobType::Type3;
+    dm.pdJobType = JobType::SecureBox;
     SetField(dm.pdMailbox, "17");
     SetField(dm.pdBoxName, "42");
     SetField(dm.pdPassword, kLongPassword);
@@ -48,7 +48,7 @@ TEST_CASE_FIXTURE(JobPrinter, "job settings stored in the registry come back wit
     REQUIRE(StoreUserJobSettings(context, dm));
 
     const DRIVER_DEVMODE next = Merge(Defaults());
-    CHECK(next.pdJobType == JobType::Type3);
+    CHECK(next.pdJobType == JobType::SecureBox);
     CHECK(FieldText(next.pdPassword) == kLongPassword);
     CHECK(FieldText(next.pdDeptCode) == "4711");
     CHECK(Has(next.pdDeptFlags, DeptFlags::Counter));
@@ -131,28 +131,28 @@ TEST_CASE("a model can impose a job type, as long as the printer has a disk")
     model.policies.clear();
     for (auto& [info, type] : model.jobTypes)
         type.rules |= Fixed | ClearFields;
-    model.jobTypes[ModelInfo::JobType3].rules = Offered | Fixed | Forced | FirstField | Prompt | PromptOptional;
+    model.jobTypes[ModelInfo::SecureBoxJobs].rules = Offered | Fixed | Forced | FirstField | Prompt | PromptOptional;
     JobPrinter printer(model);
     DRIVER_DEVMODE& dm = printer.dm;
-    CHECK(dm.pdJobType == JobType::Type3);
+    CHECK(dm.pdJobType == JobType::SecureBox);
     CHECK(dm.pdJobTypeFlags == (JobTypeFlags::AskAtPrintTime | JobTypeFlags::PromptOptional));
     CHECK(GetJobSpoolInputRules(printer.Binding(), JobType::None).second.length == 4);
 
     ChoosePrivateJob(dm);
     dm.pdJobType = JobType::None;
     const DRIVER_DEVMODE out = printer.Merge(dm);
-    CHECK(out.pdJobType == JobType::Type3);
+    CHECK(out.pdJobType == JobType::SecureBox);
     CHECK(FieldText(out.pdBoxName) == "42");
     CHECK(FieldText(out.pdMailbox).empty());
     CHECK(FieldText(out.pdPassword).empty());
 
     // A type that the user may choose comes first, so the later one is never examined.
-    Clear(model.jobTypes[ModelInfo::JobType4].rules, Fixed);
+    Clear(model.jobTypes[ModelInfo::StoredJobs].rules, Fixed);
     const test::LoadedModel lenient(model);
     const JOB_TYPE_INFO types = GetAllowedJobTypes({.binding = lenient}, dm);
     CHECK(types.jobType == JobType::None);
-    CHECK_FALSE(types.IsPermitted(JobType::Type1));
-    CHECK(types.IsPermitted(JobType::Type3));
+    CHECK_FALSE(types.IsPermitted(JobType::Proof));
+    CHECK(types.IsPermitted(JobType::SecureBox));
 
     Fit(printer, OptionClass::HardDisk, 1, OptionValue::None);
     CHECK(printer.Defaults().pdJobType == JobType::None);

@@ -33,7 +33,7 @@ struct PreviewStage : Stage {
         dm.dmCollate = DMCOLLATE_TRUE;
         dm.pdTwoSidedMode = 4;
         dm.pdFeature15 = 1;
-        dm.pdJobType = JobType::Type3;
+        dm.pdJobType = JobType::SecureBox;
         dm.pdRasterMode = !context->dmDefaults.pdRasterMode;
         dm.pdRenderMode = models::kTextMode;
         dm.pdResolutionKind = models::k300Dpi;

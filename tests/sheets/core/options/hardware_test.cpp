@@ -36,7 +36,7 @@ TEST_CASE("Settings that need missing hardware are reset, and survive once it is
 
     DRIVER_DEVMODE dm = wanting(defaults);
     dm.pdLayoutMode = LayoutMode::Booklet;
-    dm.pdJobType = JobType::Type1;
+    dm.pdJobType = JobType::Proof;
     dm = printer.Merge(dm);
     CHECK(dm.dmDuplex == DMDUP_SIMPLEX);
     CHECK(dm.pdLayoutMode == LayoutMode::None);

@@ -240,7 +240,7 @@ TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the default
          [](auto& dm) { dm.pdTrueTypeFlags = TrueTypeFlags::GlyphImages | TrueTypeFlags::NoResidentFonts; },
          {L"TrueType fonts\t:As graphics", L"Printer fonts\t:Not used"}},
         {"box",
-         [](auto& dm) { dm.pdJobType = JobType::Type3, SetField(dm.pdBoxName, "12"); },
+         [](auto& dm) { dm.pdJobType = JobType::SecureBox, SetField(dm.pdBoxName, "12"); },
          {L"Job type\t:Secure box (12)"}},
         {"marks",
          [](auto& dm) {

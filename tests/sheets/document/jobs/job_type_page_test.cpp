@@ -50,7 +50,7 @@ TEST_CASE("the page is not left until its fields are valid")
     page.Type(IDC_DEPT_CODE, L"77");
     page.Tick(IDC_ASK_FOR_NAMES);
     const DRIVER_DEVMODE dm = sheet.Ok();
-    CHECK(dm.pdJobType == JobType::Type3);
+    CHECK(dm.pdJobType == JobType::SecureBox);
     CHECK(FieldText(dm.pdMailbox) == "1234");
     CHECK(FieldText(dm.pdBoxName) == "1234");
     CHECK(FieldText(dm.pdPassword) == "5678");
@@ -75,11 +75,11 @@ TEST_CASE("the page shows only what the model has, and checks only what it shows
 {
     using enum JobTypeRules;
     models::Model model = OfficeModel();
-    for (const ModelInfo type : {ModelInfo::JobType1, ModelInfo::JobType3, ModelInfo::JobType4})
+    for (const ModelInfo type : {ModelInfo::ProofJobs, ModelInfo::SecureBoxJobs, ModelInfo::StoredJobs})
         model.jobTypes.erase(type);
-    model.jobTypes[ModelInfo::JobType5].rules |= Prompt | PromptOptional;
-    model.jobTypes[ModelInfo::JobType2].rules = Offered;
-    model.jobTypes[ModelInfo::JobType2].requiredUnits = RequiredUnits::Finisher;
+    model.jobTypes[ModelInfo::PrivateJobs].rules |= Prompt | PromptOptional;
+    model.jobTypes[ModelInfo::MailboxJobs].rules = Offered;
+    model.jobTypes[ModelInfo::MailboxJobs].requiredUnits = RequiredUnits::Finisher;
     model.deptCode->rules = DeptCodeRules::Offered | DeptCodeRules::Counter;
     Clear(model.modelFlags->flags, ModelFlags::JobInformation);
     SettingsPrinter printer(model);

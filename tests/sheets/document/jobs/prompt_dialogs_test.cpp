@@ -58,7 +58,7 @@ TEST_CASE("the names prompt cannot be cancelled, and never traps the user with a
 TEST_CASE("the box prompt insists on a whole password, and only its Cancel stops the job")
 {
     SettingsPrinter printer;
-    SPOOL_PROMPT_RECORD spool{.jobType = JobType::Type3, .flags = JobTypeFlags::AskAtPrintTime, .box = "12"};
+    SPOOL_PROMPT_RECORD spool{.jobType = JobType::SecureBox, .flags = JobTypeFlags::AskAtPrintTime, .box = "12"};
     const auto work = [&](DialogDriver dialog) {
         CHECK(dialog.Text() == DriverText(IDS_JOB_SECURE_BOX));
         CHECK(dialog.Item(IDC_PROMPT_PASSWORD).HasStyle(ES_PASSWORD));
@@ -79,7 +79,7 @@ TEST_CASE("the box prompt insists on a whole password, and only its Cancel stops
     CHECK(FieldText(spool.box) == "12");
     CHECK(FieldText(spool.password) == "9876");
 
-    spool.jobType = JobType::Type4;
+    spool.jobType = JobType::Stored;
     CHECK(Prompt(printer, "uiInputJobSpoolUserPwdInfo", {}, spool));
 }
 
@@ -113,9 +113,9 @@ TEST_CASE("the department prompt follows the model's rules for an empty and for 
 TEST_CASE("the combined prompt asks only what is wanted and leaves the rest alone")
 {
     models::Model model = models::SampleModel();
-    model.jobTypes[ModelInfo::JobType3].rules |= JobTypeRules::Fixed | JobTypeRules::ClearFields;
+    model.jobTypes[ModelInfo::SecureBoxJobs].rules |= JobTypeRules::Fixed | JobTypeRules::ClearFields;
     const SettingsPrinter printer(model);
-    SPOOL_PROMPT_RECORD spool{.jobType = JobType::Type3, .box = "12"};
+    SPOOL_PROMPT_RECORD spool{.jobType = JobType::SecureBox, .box = "12"};
     JOB_INFO_PROMPT_RECORD names{.jobName = "a/b"};
     DEPT_PROMPT_RECORD department;
     CHECK(Prompt(printer, "uiInputJobSpoolExt", {}, spool, names, department));

@@ -73,13 +73,13 @@ struct PromptingPrinter {
     static models::Model Model(JobPolicy policy)
     {
         models::Model model = WithDeviceTools(OfficeModel(policy));
-        model.jobTypes[ModelInfo::JobType3].rules |= JobTypeRules::Prompt;
+        model.jobTypes[ModelInfo::SecureBoxJobs].rules |= JobTypeRules::Prompt;
         return model;
     }
 
     void AskForEverything()
     {
-        dm.pdJobType = JobType::Type3;
+        dm.pdJobType = JobType::SecureBox;
         Set(dm.pdDeptFlags, DeptFlags::Counter);
         Set(dm.pdJobInfoFlags, kAskForNames);
     }
