@@ -52,6 +52,7 @@ function(kt_add_dll name)
     if(code)
         kt_add_library(${name}_code SOURCES ${code} LINK common ${arg_LINK})
         target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_code> ${CMAKE_SOURCE_DIR}/platform/library_unload.cpp)
+        target_link_options(${name} PRIVATE LINKER:--wrap=__gthr_win32_mutex_destroy) # See library_unload.cpp.
         target_link_libraries(${name} PRIVATE common ${arg_LINK})
     endif()
     kt_place(${name})
