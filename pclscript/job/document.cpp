@@ -8,6 +8,7 @@
 #include "common/strings.h"
 #include "pclscript/job/job_stream.h"
 #include "pclscript/job/page_stream.h"
+#include "pclscript/job/print_error.h"
 #include "pclscript/job/prompts.h"
 #include "pclscript/job/recording.h"
 #include "pclscript/job/recording/recorded_job.h"
@@ -92,6 +93,16 @@ void AdmitJob(PDEV& pdev)
     pdev.channel.abortCheckTick = 0;
 }
 
+/// Our own defaults serve a printer without a data file. In place of a model that cannot be asked, they would print
+/// another job than the user has set up.
+void RefuseJobIfModelIsMute(PDEV& pdev)
+{
+    const DriverModules& modules = pdev.modules;
+    if (!modules.modelData || (modules.interfaceModule && modules.modelModule)) return;
+    AbortJob(pdev);
+    ShowPrintError(pdev, ERROR_MOD_NOT_FOUND);
+}
+
 bool StartStreamPage(PDEV& pdev, SURFOBJ& surface)
 {
     if (pdev.document.pageCount == 0) {
@@ -113,6 +124,7 @@ bool StartPage(PDEV& pdev, SURFOBJ& surface)
 {
     DocumentState& document = pdev.document;
     const bool first = document.pageCount == 0;
+    RefuseJobIfModelIsMute(pdev);
     if (first && !IsAborted(pdev)) AdmitJob(pdev);
     if (IsAborted(pdev)) return false;
 
