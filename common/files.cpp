@@ -104,6 +104,15 @@ KernelHandle OpenForWriting(const std::wstring& path, DWORD disposition)
                                                   FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
+KernelHandle TakeLockFile(const std::wstring& path)
+{
+    constexpr DWORD kPatience = 30'000, kPause = 10; // milliseconds
+    for (const DWORD start = GetTickCount();; Sleep(kPause)) {
+        KernelHandle lock = OpenForWriting(path, OPEN_ALWAYS);
+        if (lock || GetLastError() != ERROR_SHARING_VIOLATION || GetTickCount() - start > kPatience) return lock;
+    }
+}
+
 bool WriteAll(HANDLE file, ByteSpan bytes)
 {
     DWORD written = 0;

@@ -37,6 +37,10 @@ KernelHandle OpenForReading(const std::wstring& path);
 /// `disposition` is CREATE_NEW, CREATE_ALWAYS or another of CreateFile's.
 KernelHandle OpenForWriting(const std::wstring& path, DWORD disposition);
 
+/// Waits until nobody else holds the lock file at `path`, and holds it while the handle lives. Unlike a named mutex it
+/// reaches across sessions and integrity levels. Null when it cannot be made, or is not free within half a minute.
+KernelHandle TakeLockFile(const std::wstring& path);
+
 /// A short write is a failure.
 bool WriteAll(HANDLE file, ByteSpan bytes);
 

@@ -37,6 +37,13 @@ OutputFileSlots::OutputFileSlots(std::wstring spoolFolder)
     : spoolFolder_(std::move(spoolFolder)), path_(JoinPath(spoolFolder_, L"OutFile.INI"))
 {}
 
+// Without the lock we go on regardless: a clash is unlikely, whereas giving up loses the job for certain.
+KernelHandle OutputFileSlots::TakeTurn() const
+{
+    const KeptLastError reason;
+    return TakeLockFile(JoinPath(spoolFolder_, L"OutFile.LCK"));
+}
+
 std::wstring OutputFileSlots::Read(const wchar_t* field, uint32_t slot) const
 {
     wchar_t value[MAX_PATH]{};
@@ -82,6 +89,14 @@ std::optional<uint32_t> OutputFileSlots::FindBooking(uint32_t jobNumber) const
     return std::nullopt;
 }
 
+std::optional<uint32_t> OutputFileSlots::FindAssigned(uint32_t spoolerJobId, const std::wstring& temporaryFile) const
+{
+    for (const uint32_t slot : SlotsOf(spoolerJobId)) {
+        if (EqualsIgnoringCase(Read(kSource, slot), temporaryFile)) return slot;
+    }
+    return std::nullopt;
+}
+
 std::wstring OutputFileSlots::CreateTemporaryFile() const
 {
     for (uint32_t number = 0; number < kTemporaryNames; ++number) {
@@ -93,8 +108,9 @@ std::wstring OutputFileSlots::CreateTemporaryFile() const
 
 bool OutputFileSlots::Book(uint32_t jobNumber, const std::wstring& destination) const
 {
+    const KernelHandle turn = TakeTurn();
     // Job numbers come round again. What an earlier job of this number left must not catch this one's output.
-    CancelBooking(jobNumber);
+    if (const auto stale = FindBooking(jobNumber)) Free(*stale);
 
     for (uint32_t slot = 0; slot < kSlotCount; ++slot) {
         if (!Read(kJob, slot).empty()) continue;
@@ -111,11 +127,13 @@ bool OutputFileSlots::Book(uint32_t jobNumber, const std::wstring& destination) 
 
 void OutputFileSlots::CancelBooking(uint32_t jobNumber) const
 {
+    const KernelHandle turn = TakeTurn();
     if (const auto slot = FindBooking(jobNumber)) Free(*slot);
 }
 
 std::optional<OutputFileSlots::Claim> OutputFileSlots::ClaimFor(uint32_t jobNumber) const
 {
+    const KernelHandle turn = TakeTurn();
     const auto slot = FindBooking(jobNumber);
     if (!slot) return std::nullopt;
 
@@ -128,11 +146,13 @@ std::optional<OutputFileSlots::Claim> OutputFileSlots::ClaimFor(uint32_t jobNumb
 
 bool OutputFileSlots::Assign(const Claim& claim, uint32_t spoolerJobId) const
 {
+    const KernelHandle turn = TakeTurn();
     return Write(kJob, claim.slot, Hex(spoolerJobId).c_str());
 }
 
 void OutputFileSlots::Abandon(const Claim& claim) const
 {
+    const KernelHandle turn = TakeTurn();
     // A failing job can still have reached its last step, after which the slot may be somebody else's.
     if (!EqualsIgnoringCase(Read(kSource, claim.slot), claim.temporaryFile)) return;
     DeleteFileW(claim.temporaryFile.c_str());
@@ -141,16 +161,17 @@ void OutputFileSlots::Abandon(const Claim& claim) const
 
 bool OutputFileSlots::Deliver(uint32_t spoolerJobId, const std::wstring& temporaryFile) const
 {
-    for (const uint32_t slot : SlotsOf(spoolerJobId)) {
-        if (!EqualsIgnoringCase(Read(kSource, slot), temporaryFile)) continue;
+    KernelHandle turn = TakeTurn();
+    const auto slot = FindAssigned(spoolerJobId, temporaryFile);
+    if (!slot) return false;
+    const std::wstring destination = Read(kDestination, *slot);
+    Free(*slot);
+    // The copy can take long, and nobody need wait for it.
+    turn.reset();
 
-        const std::wstring destination = Read(kDestination, slot);
-        const bool copied = !destination.empty() && CopyFileW(temporaryFile.c_str(), destination.c_str(), FALSE);
-        if (copied) DeleteFileW(temporaryFile.c_str());
-        Free(slot);
-        return copied;
-    }
-    return false;
+    if (destination.empty() || !CopyFileW(temporaryFile.c_str(), destination.c_str(), FALSE)) return false;
+    DeleteFileW(temporaryFile.c_str());
+    return true;
 }
 
 } // namespace kt

@@ -4,7 +4,11 @@
 //   1. the recorded job books a slot that names the destination;
 //   2. the player claims it, prints into a temporary file and assigns the slot to the new job;
 //   3. the new job, once it has ended, moves the temporary file to the destination and frees the slot.
+//
+// All of the user's applications share the file, and take turns by "OutFile.LCK".
 #pragma once
+
+#include "common/handles.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,12 +44,14 @@ public:
     bool Deliver(uint32_t spoolerJobId, const std::wstring& temporaryFile) const;
 
 private:
+    [[nodiscard]] KernelHandle TakeTurn() const;
     std::wstring Read(const wchar_t* field, uint32_t slot) const;
     bool Write(const wchar_t* field, uint32_t slot, const wchar_t* value) const;
     void Free(uint32_t slot) const;
 
     std::vector<uint32_t> SlotsOf(uint32_t job) const;
     std::optional<uint32_t> FindBooking(uint32_t jobNumber) const;
+    std::optional<uint32_t> FindAssigned(uint32_t spoolerJobId, const std::wstring& temporaryFile) const;
     std::wstring CreateTemporaryFile() const;
 
     std::wstring spoolFolder_;

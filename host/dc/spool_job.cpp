@@ -23,6 +23,26 @@ bool Append(const std::wstring& source, const std::wstring& target)
     return bytes && file && SetFilePointerEx(file.get(), {}, nullptr, FILE_END) && WriteAll(file.get(), *bytes);
 }
 
+/// Under Wine each process is a spooler of its own, and they all use the same spool files and ports.
+[[nodiscard]] KernelHandle TakeTurnAtSpooler()
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    return TakeLockFile(JoinPath(folder, L"kt-spooler.lock"));
+}
+
+/// Each process numbers its jobs from one, and names their spool files so. A number in use elsewhere is passed over.
+DWORD StartJob(HANDLE printer, DOC_INFO_1W document)
+{
+    constexpr int kMostAttempts = 100;
+    const KernelHandle turn = TakeTurnAtSpooler();
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        const DWORD id = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&document));
+        if (id || GetLastError() != ERROR_SHARING_VIOLATION) return id;
+    }
+    return 0;
+}
+
 BOOL WINAPI GetJobWithOwner(HANDLE printer, DWORD id, DWORD level, BYTE* buffer, DWORD size, DWORD* needed)
 {
     static_assert(offsetof(JOB_INFO_1W, pUserName) == offsetof(JOB_INFO_2W, pUserName));
@@ -61,20 +81,22 @@ SpoolJob::SpoolJob(HANDLE printer, std::wstring title, const std::wstring& outpu
 
     std::wstring spooled = spooled_.Path();
     wchar_t dataType[] = L"RAW";
-    DOC_INFO_1W document = {title.data(), spooled.data(), dataType};
-    id_ = StartDocPrinterW(printer, 1, reinterpret_cast<BYTE*>(&document));
+    id_ = StartJob(printer, {title.data(), spooled.data(), dataType});
     if (!id_) throw SystemError("the spooler refuses the job");
     open_ = true;
 }
 
 SpoolJob::~SpoolJob()
 {
-    if (open_) EndDocPrinter(printer_);
+    if (!open_) return;
+    const KernelHandle turn = TakeTurnAtSpooler();
+    EndDocPrinter(printer_);
 }
 
 void SpoolJob::Finish()
 {
     open_ = false;
+    const KernelHandle turn = TakeTurnAtSpooler();
     if (!EndDocPrinter(printer_)) throw SystemError("the spooler cannot finish the job");
     // A port that is not a file, such as a network address, leads nowhere here.
     if (IsEmptyFile(spooled_.Path()) || (toPort_ && FolderOf(destination_).empty())) return;

@@ -10,6 +10,7 @@
 #include "tests/round_trip/sheets.h"
 #include "tests/support/loaded_model.h"
 #include "tests/support/paths.h"
+#include "tests/support/printed_values.h"
 
 namespace kt::test {
 namespace {
@@ -76,7 +77,7 @@ TEST_CASE("two jobs that overlap each arrive in their file, and leave nothing be
     CHECK(SamplePrinter().TakeOutput().empty());
 
     const std::wstring slots = JoinPath(SpoolFolder(), L"OutFile.INI");
-    CHECK(FilesIn(SpoolFolder(), L"*") == std::vector{slots});
+    CHECK(FilesIn(SpoolFolder(), L"*") == std::vector{slots, JoinPath(SpoolFolder(), L"OutFile.LCK")});
     CHECK(AsText(ReadWholeFile(slots).value()).find('=') == std::string_view::npos);
 }
 

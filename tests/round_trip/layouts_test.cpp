@@ -1,5 +1,6 @@
 // From an application's pages through the recorder, the player and the raster road to the dots on the sheets.
 #include "tests/round_trip/sheets.h"
+#include "tests/support/printed_values.h"
 
 namespace kt::test {
 namespace {

@@ -1,7 +1,6 @@
 // Numbered pages, and the printed sheets read back as their numbers.
 #pragma once
 
-#include "tests/support/printed_values.h"
 #include "tests/support/printing.h"
 
 namespace kt::test {

@@ -200,7 +200,7 @@ TEST_CASE("without a player the job fails, and its files and its slot are freed"
         MoveFileW((player + L".away").c_str(), player.c_str());
 
         CHECK(dc.Messages() == kPrintFailed);
-        CHECK(dc.Leftovers() == Names{L"OutFile.INI"});
+        CHECK(dc.Leftovers() == Names{L"OutFile.INI", L"OutFile.LCK"});
         CHECK(SlotValue(dc, L"JobID_00000000") == L"");
         CHECK_FALSE(FileExists(JobInfoPath(50012)));
     }
