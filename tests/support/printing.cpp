@@ -18,15 +18,21 @@ DRIVER_DEVMODE Settings(const InstalledPrinter& printer, std::initializer_list<c
 PrintedJob Print(const InstalledPrinter& printer, const DEVMODEW& settings,
                  const std::vector<host::DrawFunction>& pages, const std::wstring& title)
 {
-    host::PrinterDc dc(printer.Name(), &settings);
-    dc.BeginDocument(title);
+    Submit(printer.Name(), settings, pages, title);
+    return TakeJob(printer);
+}
+
+void Submit(const std::wstring& printer, const DEVMODEW& settings, const std::vector<host::DrawFunction>& pages,
+            const std::wstring& title, const std::wstring& outputFile)
+{
+    host::PrinterDc dc(printer, &settings);
+    dc.BeginDocument(title, outputFile);
     for (const host::DrawFunction& page : pages) {
         dc.BeginPage();
         dc.Draw(page);
         dc.FinishPage();
     }
     dc.FinishDocument();
-    return TakeJob(printer);
 }
 
 PrintedJob TakeJob(const InstalledPrinter& printer)

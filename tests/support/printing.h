@@ -23,6 +23,10 @@ DRIVER_DEVMODE Settings(const InstalledPrinter& printer, std::initializer_list<c
 PrintedJob Print(const InstalledPrinter& printer, const DEVMODEW& settings,
                  const std::vector<host::DrawFunction>& pages, const std::wstring& title = L"Test document");
 
+/// `Print` without `TakeJob`, and to a file if one is named.
+void Submit(const std::wstring& printer, const DEVMODEW& settings, const std::vector<host::DrawFunction>& pages,
+            const std::wstring& title = L"Test document", const std::wstring& outputFile = {});
+
 /// Waits for any despool program, and parses what has reached the port. No output is a job without items.
 PrintedJob TakeJob(const InstalledPrinter& printer);
 

@@ -1,0 +1,72 @@
+#include "tests/endurance/failures/sweep.h"
+
+#include "host/system/error.h"
+
+#include <doctest.h>
+
+namespace kt::test {
+namespace {
+
+struct Run {
+    int failingCall = 0; ///< Counted from 1.
+    int calls = 0;
+    std::string failed;
+};
+
+Run run;
+
+/// All that decides what comes out on paper. The PJL lines hold the time of day.
+std::string Contents(const PrintedJob& job)
+{
+    std::string contents;
+    for (const host::JobItem& item : job.items)
+        if (!std::holds_alternative<host::PjlLine>(item.content)) contents += host::Describe(item) + '\n';
+    for (const host::JobPage& page : job.pages)
+        contents += AsText(page.image);
+    return contents;
+}
+
+/// Nothing when the application is told of a failure.
+std::optional<std::string> PrintWithFailure(const SmallJob& job, int failingCall)
+{
+    run = {.failingCall = failingCall};
+    try {
+        job.Print();
+    } catch (const host::Error&) {
+        SamplePrinter().TakeOutput();
+        return std::nullopt;
+    }
+    return Contents(TakeJob(SamplePrinter()));
+}
+
+} // namespace
+
+bool IsTurnToFail(std::wstring_view what)
+{
+    if (++run.calls != run.failingCall) return false;
+    run.failed = host::ToUtf8(what);
+    return true;
+}
+
+void FailEachCallInTurn(JobKind kind)
+{
+    run = {};
+    const SmallJob job(kind);
+    const std::string whole = PrintWithFailure(job, 0).value();
+
+    int call = 1;
+    for (;; ++call) {
+        const std::optional<std::string> printed = PrintWithFailure(job, call);
+        INFO(NameOf(kind), " job, call ", call, ": ", run.failed);
+        CHECK((!printed || *printed == whole));
+        REQUIRE(LeftJobFiles() == "");
+        if (run.failed.empty()) {
+            // The job has no call left to fail, and the failures before have done no lasting harm.
+            CHECK(printed.has_value());
+            break;
+        }
+    }
+    CHECK(call > 1);
+}
+
+} // namespace kt::test

@@ -1,0 +1,16 @@
+// Prints one job again and again, and has another call of Windows fail each time.
+#pragma once
+
+#include "tests/endurance/small_jobs.h"
+
+namespace kt::test {
+
+/// A redirected function asks this at every call. True for the one call of a run that is to fail, which a failed check
+/// then names by `what`.
+bool IsTurnToFail(std::wstring_view what);
+
+/// Makes one run for each call of `IsTurnToFail` in the job. Each must print the whole job or tell the application that
+/// it has not, and must leave no file behind.
+void FailEachCallInTurn(JobKind kind);
+
+} // namespace kt::test
