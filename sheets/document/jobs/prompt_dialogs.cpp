@@ -25,9 +25,10 @@ void ShowNames(const ui::Edit& userName, const ui::Edit& jobName, const JOB_INFO
     jobName.SetText(ToWide(FieldText(names.jobName)));
 }
 
+/// A field that the user could not edit keeps what the job holds, for the edit may never have been given it.
 void TakeText(const ui::Edit& edit, std::span<char> field)
 {
-    SetField(field, ToAnsi(edit.Text()));
+    if (IsEditable(edit)) SetField(field, ToAnsi(edit.Text()));
 }
 
 } // namespace
@@ -140,14 +141,11 @@ void CJobSpoolExtDialog::OnOK()
         !AcceptDeptCode(*this, code_, deptInput_.empty))
         return;
 
-    const auto take = [](const ui::Edit& edit, std::span<char> field) {
-        if (IsEditable(edit)) TakeText(edit, field);
-    };
-    take(box_, spool_.box);
-    take(password_, spool_.password);
-    take(userName_, names_.userName);
-    take(jobName_, names_.jobName);
-    take(code_, department_.deptCode);
+    TakeText(box_, spool_.box);
+    TakeText(password_, spool_.password);
+    TakeText(userName_, names_.userName);
+    TakeText(jobName_, names_.jobName);
+    TakeText(code_, department_.deptCode);
     CPromptDialog::OnOK();
 }
 

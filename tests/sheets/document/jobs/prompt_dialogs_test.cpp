@@ -81,6 +81,17 @@ TEST_CASE("the box prompt insists on a whole password, and only its Cancel stops
 
     spool.jobType = JobType::Stored;
     CHECK(Prompt(printer, "uiInputJobSpoolUserPwdInfo", {}, spool));
+
+    // A private job has a password and no box, and what the job holds for its box stays.
+    spool.jobType = JobType::Private;
+    const auto password = [](DialogDriver dialog) {
+        CHECK_FALSE(dialog.IsShown(IDC_PROMPT_BOX));
+        dialog.Type(IDC_PROMPT_PASSWORD, L"1234");
+        dialog.Ok();
+    };
+    CHECK(Prompt(printer, "uiInputJobSpoolUserPwdInfo", password, spool));
+    CHECK(FieldText(spool.box) == "12");
+    CHECK(FieldText(spool.password) == "1234");
 }
 
 TEST_CASE("the department prompt follows the model's rules for an empty and for a remembered code")
