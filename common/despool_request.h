@@ -5,6 +5,7 @@
 #include "common/flags.h"
 #include "platform/win32.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ struct DESPOOL_REQUEST {
     DespoolFlags flags;
     char directory[MAX_PATH]; ///< The user's working folder. When it is empty the player finds that folder itself.
 };
-static_assert(sizeof(DESPOOL_REQUEST) == 268);
+static_assert(sizeof(DESPOOL_REQUEST) == 268 && offsetof(DESPOOL_REQUEST, directory) == 8);
 
 /// Prints the whole job before it returns. After FALSE the user has been told why, or has chosen to stop.
 using PrintEmfFunction = BOOL WINAPI(const DESPOOL_REQUEST* request, const MODEL_BINDING* binding);

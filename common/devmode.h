@@ -35,7 +35,10 @@ struct COLOR_ADJUST {
     int16_t monochromeValue;
     int16_t reserved[4];
 };
-static_assert(sizeof(COLOR_ADJUST) == 48);
+static_assert(sizeof(COLOR_ADJUST) == 48 && offsetof(COLOR_ADJUST, kind1Value) == 6 &&
+              offsetof(COLOR_ADJUST, kind2Values) == 8 && offsetof(COLOR_ADJUST, kind3Values) == 14 &&
+              offsetof(COLOR_ADJUST, anyKindValue) == 22 && offsetof(COLOR_ADJUST, colorSwitches) == 24 &&
+              offsetof(COLOR_ADJUST, systemMatchingValue) == 36 && offsetof(COLOR_ADJUST, monochromeValue) == 38);
 
 /// Strings are ANSI. Lengths in dots are at pdLayoutResolution.
 struct PRIVATE_DEVMODE {
@@ -182,20 +185,80 @@ struct PRIVATE_DEVMODE {
     uint8_t pdOption1060;
     uint8_t pdReserved1061[39];
 };
-static_assert(sizeof(PRIVATE_DEVMODE) == 1100 && offsetof(PRIVATE_DEVMODE, pdJobType) == 120 &&
-              offsetof(PRIVATE_DEVMODE, pdLayoutMode) == 256 && offsetof(PRIVATE_DEVMODE, pdOverlayFlags) == 384 &&
-              offsetof(PRIVATE_DEVMODE, pdDiskCapacity) == 752 && offsetof(PRIVATE_DEVMODE, pdUserName) == 856);
+// Every field is pinned: a width changed anywhere shows here, and not in the files of the users.
+static_assert(sizeof(PRIVATE_DEVMODE) == 1100);
+static_assert(offsetof(PRIVATE_DEVMODE, pdSignature) == 0 && offsetof(PRIVATE_DEVMODE, pdVersion) == 4 &&
+              offsetof(PRIVATE_DEVMODE, pdRuntimeFlags) == 8 && offsetof(PRIVATE_DEVMODE, pdCapsA) == 12 &&
+              offsetof(PRIVATE_DEVMODE, pdCapsB) == 16 && offsetof(PRIVATE_DEVMODE, pdCapsC) == 20 &&
+              offsetof(PRIVATE_DEVMODE, pdCapsReserved) == 24 && offsetof(PRIVATE_DEVMODE, pdCapsD) == 28 &&
+              offsetof(PRIVATE_DEVMODE, pdSidesPerCopy) == 32 && offsetof(PRIVATE_DEVMODE, pdMarginFlags) == 36 &&
+              offsetof(PRIVATE_DEVMODE, pdJobFlags) == 40);
+static_assert(offsetof(PRIVATE_DEVMODE, pdFeature24) == 48 && offsetof(PRIVATE_DEVMODE, pdFeature26Source) == 50 &&
+              offsetof(PRIVATE_DEVMODE, pdFeature25Media) == 52 && offsetof(PRIVATE_DEVMODE, pdOutputPaperSize) == 56 &&
+              offsetof(PRIVATE_DEVMODE, pdOutputPaperWidth) == 58 &&
+              offsetof(PRIVATE_DEVMODE, pdOutputPaperLength) == 60 && offsetof(PRIVATE_DEVMODE, pdFeature7) == 62 &&
+              offsetof(PRIVATE_DEVMODE, pdUnitFlags) == 64 && offsetof(PRIVATE_DEVMODE, pdBaseResolution) == 72 &&
+              offsetof(PRIVATE_DEVMODE, pdOption74) == 74);
+static_assert(offsetof(PRIVATE_DEVMODE, pdFeature21) == 76 && offsetof(PRIVATE_DEVMODE, pdBindingMargin) == 78 &&
+              offsetof(PRIVATE_DEVMODE, pdOption80) == 80 && offsetof(PRIVATE_DEVMODE, pdFeature15) == 82 &&
+              offsetof(PRIVATE_DEVMODE, pdFeature16) == 84 && offsetof(PRIVATE_DEVMODE, pdNoJournal) == 86 &&
+              offsetof(PRIVATE_DEVMODE, pdFeature31) == 88 && offsetof(PRIVATE_DEVMODE, pdHostCollate) == 90 &&
+              offsetof(PRIVATE_DEVMODE, pdStapleCode) == 92 && offsetof(PRIVATE_DEVMODE, pdFinishingCode) == 94 &&
+              offsetof(PRIVATE_DEVMODE, pdPunchCode) == 96 && offsetof(PRIVATE_DEVMODE, pdTwoSidedMode) == 100);
+static_assert(offsetof(PRIVATE_DEVMODE, pdCoverFlags) == 102 && offsetof(PRIVATE_DEVMODE, pdCover1Print) == 104 &&
+              offsetof(PRIVATE_DEVMODE, pdCover1Source) == 106 && offsetof(PRIVATE_DEVMODE, pdCover2Print) == 108 &&
+              offsetof(PRIVATE_DEVMODE, pdCover2Source) == 110 && offsetof(PRIVATE_DEVMODE, pdCover1Media) == 112 &&
+              offsetof(PRIVATE_DEVMODE, pdCover2Media) == 116);
+static_assert(offsetof(PRIVATE_DEVMODE, pdJobType) == 120 && offsetof(PRIVATE_DEVMODE, pdDeptFlags) == 122 &&
+              offsetof(PRIVATE_DEVMODE, pdJobTypeFlags) == 124 && offsetof(PRIVATE_DEVMODE, pdDeptCode) == 128 &&
+              offsetof(PRIVATE_DEVMODE, pdMailbox) == 160 && offsetof(PRIVATE_DEVMODE, pdBoxName) == 192 &&
+              offsetof(PRIVATE_DEVMODE, pdPassword) == 224);
+static_assert(offsetof(PRIVATE_DEVMODE, pdLayoutMode) == 256 && offsetof(PRIVATE_DEVMODE, pdLayoutResolution) == 258 &&
+              offsetof(PRIVATE_DEVMODE, pdNupPages) == 260 && offsetof(PRIVATE_DEVMODE, pdNupOrder) == 262 &&
+              offsetof(PRIVATE_DEVMODE, pdNupOption264) == 264 && offsetof(PRIVATE_DEVMODE, pdNupOption266) == 266 &&
+              offsetof(PRIVATE_DEVMODE, pdBookletMode) == 268 && offsetof(PRIVATE_DEVMODE, pdFeature39) == 270 &&
+              offsetof(PRIVATE_DEVMODE, pdBookletGutter) == 272 && offsetof(PRIVATE_DEVMODE, pdZoomPercent) == 274 &&
+              offsetof(PRIVATE_DEVMODE, pdZoomAnchor) == 276 && offsetof(PRIVATE_DEVMODE, pdFitOption) == 278 &&
+              offsetof(PRIVATE_DEVMODE, pdPosterColumns) == 280 && offsetof(PRIVATE_DEVMODE, pdPosterRows) == 282 &&
+              offsetof(PRIVATE_DEVMODE, pdPosterOverlap) == 284 && offsetof(PRIVATE_DEVMODE, pdNupOption286) == 286 &&
+              offsetof(PRIVATE_DEVMODE, pdBookletOption288) == 288);
+static_assert(offsetof(PRIVATE_DEVMODE, pdColorMode) == 296 && offsetof(PRIVATE_DEVMODE, pdColorOption298) == 298 &&
+              offsetof(PRIVATE_DEVMODE, pdColorMatching) == 300 && offsetof(PRIVATE_DEVMODE, pdColorFlag302) == 302 &&
+              offsetof(PRIVATE_DEVMODE, pdColorAdjust) == 304 && offsetof(PRIVATE_DEVMODE, pdQualitySlider1) == 352 &&
+              offsetof(PRIVATE_DEVMODE, pdFeature41) == 354 && offsetof(PRIVATE_DEVMODE, pdQualitySlider2) == 356 &&
+              offsetof(PRIVATE_DEVMODE, pdResolutionKind) == 360 && offsetof(PRIVATE_DEVMODE, pdTrueTypeFlags) == 362 &&
+              offsetof(PRIVATE_DEVMODE, pdOption364) == 364 && offsetof(PRIVATE_DEVMODE, pdFeature35) == 366 &&
+              offsetof(PRIVATE_DEVMODE, pdOption368) == 368 && offsetof(PRIVATE_DEVMODE, pdOption370) == 370 &&
+              offsetof(PRIVATE_DEVMODE, pdRasterMode) == 372 && offsetof(PRIVATE_DEVMODE, pdRenderMode) == 374 &&
+              offsetof(PRIVATE_DEVMODE, pdOption376) == 376);
+static_assert(offsetof(PRIVATE_DEVMODE, pdOverlayFlags) == 384 && offsetof(PRIVATE_DEVMODE, pdOverlayPages) == 388 &&
+              offsetof(PRIVATE_DEVMODE, pdOverlaySides) == 390 && offsetof(PRIVATE_DEVMODE, pdOverlayMakeName) == 392 &&
+              offsetof(PRIVATE_DEVMODE, pdOverlayFileName) == 456 &&
+              offsetof(PRIVATE_DEVMODE, pdWatermarkFlags) == 520 && offsetof(PRIVATE_DEVMODE, pdWatermark) == 528);
+static_assert(offsetof(PRIVATE_DEVMODE, pdSheetResult) == 744 &&
+              offsetof(PRIVATE_DEVMODE, pdAcceptedSheetResult) == 748 &&
+              offsetof(PRIVATE_DEVMODE, pdDiskCapacity) == 752 && offsetof(PRIVATE_DEVMODE, pdMemorySize) == 756 &&
+              offsetof(PRIVATE_DEVMODE, pdDuplexUnitCount) == 760 && offsetof(PRIVATE_DEVMODE, pdFinisherKey) == 762 &&
+              offsetof(PRIVATE_DEVMODE, pdOptionalTrayCount) == 768 &&
+              offsetof(PRIVATE_DEVMODE, pdChangePaperTray) == 770);
+static_assert(offsetof(PRIVATE_DEVMODE, pdPresetName) == 776 && offsetof(PRIVATE_DEVMODE, pdOption840) == 840 &&
+              offsetof(PRIVATE_DEVMODE, pdOption842) == 842 && offsetof(PRIVATE_DEVMODE, pdPortOption) == 844 &&
+              offsetof(PRIVATE_DEVMODE, pdOption846) == 846 && offsetof(PRIVATE_DEVMODE, pdOption848) == 848);
+static_assert(offsetof(PRIVATE_DEVMODE, pdUserName) == 856 && offsetof(PRIVATE_DEVMODE, pdComputerName) == 888 &&
+              offsetof(PRIVATE_DEVMODE, pdInstalledTime) == 920 && offsetof(PRIVATE_DEVMODE, pdOption936) == 936 &&
+              offsetof(PRIVATE_DEVMODE, pdJobInfoFlags) == 940 && offsetof(PRIVATE_DEVMODE, pdJobName) == 944 &&
+              offsetof(PRIVATE_DEVMODE, pdJobUserName) == 1028 && offsetof(PRIVATE_DEVMODE, pdOption1060) == 1060);
 
 /// The size of the private part that earlier versions of the driver wrote.
 inline constexpr WORD kOlderPrivateSize = 908;
 
 /// The public part with the private part directly behind it. The prefixes dm and pd tell their fields apart.
 struct DRIVER_DEVMODE : DEVMODEW, PRIVATE_DEVMODE {};
-static_assert(sizeof(DRIVER_DEVMODE) == 1320);
+static_assert(sizeof(DEVMODEW) == 220 && sizeof(DRIVER_DEVMODE) == 1320);
 
 /// The form that the model library, presets and job files use.
 struct ANSI_DEVMODE : DEVMODEA, PRIVATE_DEVMODE {};
-static_assert(sizeof(ANSI_DEVMODE) == 1256);
+static_assert(sizeof(DEVMODEA) == 156 && sizeof(ANSI_DEVMODE) == 1256);
 
 /// All zero but for the versions and sizes of its header.
 template <class Devmode = DRIVER_DEVMODE>

@@ -6,6 +6,7 @@
 
 #include "common/devmode.h"
 
+#include <cstddef>
 #include <span>
 
 namespace kt {
@@ -43,8 +44,11 @@ struct DEPT_PROMPT_RECORD {
     uint16_t reserved = 0;
     char deptCode[32] = {};
 };
-static_assert(sizeof(SPOOL_PROMPT_RECORD) == 72 && sizeof(JOB_INFO_PROMPT_RECORD) == 124 &&
-              sizeof(DEPT_PROMPT_RECORD) == 40);
+static_assert(sizeof(SPOOL_PROMPT_RECORD) == 72 && offsetof(SPOOL_PROMPT_RECORD, flags) == 4 &&
+              offsetof(SPOOL_PROMPT_RECORD, box) == 8 && offsetof(SPOOL_PROMPT_RECORD, password) == 40);
+static_assert(sizeof(JOB_INFO_PROMPT_RECORD) == 124 && offsetof(JOB_INFO_PROMPT_RECORD, jobName) == 8 &&
+              offsetof(JOB_INFO_PROMPT_RECORD, userName) == 92);
+static_assert(sizeof(DEPT_PROMPT_RECORD) == 40 && offsetof(DEPT_PROMPT_RECORD, deptCode) == 8);
 
 /// The names have no prompt program of their own: they are asked for only in the combined prompt.
 enum class PromptKind : uint32_t { None = 0, Spool = 1, Names = 2, Department = 4, Combined = 8 };
@@ -67,7 +71,8 @@ struct PromptRecords {
     JOB_INFO_PROMPT_RECORD names;
     DEPT_PROMPT_RECORD department;
 };
-static_assert(sizeof(PromptRecords) == 236);
+static_assert(sizeof(PromptRecords) == 236 && offsetof(PromptRecords, names) == 72 &&
+              offsetof(PromptRecords, department) == 196);
 
 /// The block of a prompt. The records of its kind follow, and then the printer's name in ANSI.
 struct JOB_PROMPT_BLOCK {
@@ -82,7 +87,8 @@ struct JOB_PROMPT_BLOCK {
     BOOL answered = FALSE;
     uint32_t printerNameOffset = 0;
 };
-static_assert(sizeof(JOB_PROMPT_BLOCK) == 1060);
+static_assert(sizeof(JOB_PROMPT_BLOCK) == 1060 && offsetof(JOB_PROMPT_BLOCK, dataFile) == 528 &&
+              offsetof(JOB_PROMPT_BLOCK, kind) == 1048 && offsetof(JOB_PROMPT_BLOCK, printerNameOffset) == 1056);
 
 /// The block of the pre-print check. The names of the printer and of its port follow in UTF-16, and then the job's
 /// DEVMODE, which the program may change.
@@ -97,7 +103,8 @@ struct PRECHECK_BLOCK {
     uint32_t printerNameSize = 0; ///< In bytes, with the terminator.
     uint32_t portNameSize = 0;
 };
-static_assert(sizeof(PRECHECK_BLOCK) == 1056);
+static_assert(sizeof(PRECHECK_BLOCK) == 1056 && offsetof(PRECHECK_BLOCK, interfaceLibrary) == 528 &&
+              offsetof(PRECHECK_BLOCK, printerNameSize) == 1048);
 
 /// The field of the settings that holds the box of a job of this type.
 inline auto& BoxOf(auto& settings, JobType type)

@@ -29,7 +29,12 @@ struct PROPPAGE_REQUEST {
     uint16_t wReservedA = 4;
     uint16_t wReservedB = 1;
 };
-static_assert(sizeof(PROPPAGE_REQUEST) == 60 && offsetof(PROPPAGE_REQUEST, dwSheetKind) == 52);
+static_assert(sizeof(PROPPAGE_REQUEST) == 60 && offsetof(PROPPAGE_REQUEST, pdmIn) == 12 &&
+              offsetof(PROPPAGE_REQUEST, pdmResult) == 16 && offsetof(PROPPAGE_REQUEST, pszPrinterName) == 20 &&
+              offsetof(PROPPAGE_REQUEST, pszPortName) == 24 && offsetof(PROPPAGE_REQUEST, pfnComPropSheet) == 28 &&
+              offsetof(PROPPAGE_REQUEST, hComPropSheet) == 40 && offsetof(PROPPAGE_REQUEST, pHeader) == 44 &&
+              offsetof(PROPPAGE_REQUEST, dwFlags) == 48 && offsetof(PROPPAGE_REQUEST, dwSheetKind) == 52 &&
+              offsetof(PROPPAGE_REQUEST, wReservedA) == 56);
 
 /// The export "MFCPropPage": true when every page was added. After a failure no page is left in the sheet.
 using MFCPropPageFunction = BOOL WINAPI(PROPPAGE_REQUEST* request);

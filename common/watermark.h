@@ -37,6 +37,9 @@ struct WATERMARK_RECORD {
     PageChoice pages;
     Layer layer;
 };
-static_assert(sizeof(WATERMARK_RECORD) == 216 && offsetof(WATERMARK_RECORD, points) == 192);
+static_assert(sizeof(WATERMARK_RECORD) == 216 && offsetof(WATERMARK_RECORD, name) == 4 &&
+              offsetof(WATERMARK_RECORD, text) == 68 && offsetof(WATERMARK_RECORD, font) == 132 &&
+              offsetof(WATERMARK_RECORD, points) == 192 && offsetof(WATERMARK_RECORD, colour) == 196 &&
+              offsetof(WATERMARK_RECORD, x) == 200 && offsetof(WATERMARK_RECORD, layer) == 214);
 
 } // namespace kt

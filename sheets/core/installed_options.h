@@ -4,6 +4,7 @@
 #include "common/flags.h"
 #include "common/model_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,7 +32,8 @@ struct INSTALLED_OPTION {
 
     bool IsInstalled() const { return value != OptionValue::None; }
 };
-static_assert(sizeof(INSTALLED_OPTION) == 16);
+static_assert(sizeof(INSTALLED_OPTION) == 16 && offsetof(INSTALLED_OPTION, nameId) == 6 &&
+              offsetof(INSTALLED_OPTION, value) == 8 && offsetof(INSTALLED_OPTION, settable) == 12);
 
 /// The model's options in the model's order, with the stored values or, lacking those, the model's defaults.
 std::vector<INSTALLED_OPTION> BuildInstalledOptions(HANDLE printer, const MODEL_BINDING& binding);
