@@ -26,6 +26,12 @@ constexpr int16_t FinishingTypeFromCode(int code)
 inline constexpr int kStapleTypeCount = 6;
 inline constexpr int kPunchTypeCount = 3;
 
+/// Every value that pdFinishingCode may hold, 0x102 among them though no bin type gives it.
+inline constexpr uint16_t kAcceptedFinishingCodes[] = {0, 1, 2, 0x101, 0x102, 0x201, 0x202, 0x301, 0x302, 0x303};
+/// pdStapleCode and pdPunchCode go from 0, none, to these.
+inline constexpr uint16_t kLastStapleCode = kStapleTypeCount;
+inline constexpr uint16_t kLastPunchCode = kPunchTypeCount;
+
 /// pdStapleCode; 0, no staple, for an unknown type.
 constexpr uint16_t StapleCodeFromType(int type)
 {

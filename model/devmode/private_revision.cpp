@@ -1,10 +1,11 @@
 // The revision of the DEVMODE's private part. A value is tested only where the input's own capability words offer it.
 #include "model/devmode/revision.h"
 
+#include "common/finishing_codes.h"
+
 namespace kt::model {
 namespace {
 
-constexpr uint16_t kAcceptedFinishingCodes[] = {0, 1, 2, 0x101, 0x102, 0x201, 0x202, 0x301, 0x302, 0x303};
 constexpr LayoutMode kLayoutModes[] = {LayoutMode::None,   LayoutMode::Nup,        LayoutMode::Booklet,
                                        LayoutMode::Poster, LayoutMode::FitToPaper, LayoutMode::Zoom};
 
@@ -60,9 +61,9 @@ void CorrectPaperHandling(OwnModel model, const PRIVATE_DEVMODE& in, Corrector c
     correct.Range(Has(caps, CapsA::DuplexKind), &Private::pdFeature21, 0, 1);
     correct.Range(Has(caps, CapsA::ReverseOrder), &Private::pdFeature15, 0, 1);
     correct.Range(Has(caps, CapsA::Mirror), &Private::pdFeature16, 0, Raw(Mirror::TopBottom));
-    correct.Range(Has(caps, CapsA::Staple), &Private::pdStapleCode, 0, 6);
+    correct.Range(Has(caps, CapsA::Staple), &Private::pdStapleCode, 0, kLastStapleCode);
     correct.OneOf(Has(caps, CapsA::Finishing), &Private::pdFinishingCode, kAcceptedFinishingCodes);
-    correct.Range(Has(caps, CapsA::Punch), &Private::pdPunchCode, 0, 3);
+    correct.Range(Has(caps, CapsA::Punch), &Private::pdPunchCode, 0, kLastPunchCode);
     correct.Range(Has(caps, CapsA::OutputOrder), &Private::pdTwoSidedMode, 0, 5);
     correct.Range(Has(in.pdCapsC, CapsC::Option840), &Private::pdOption840, 0, 3);
     correct.Range(Has(in.pdCapsC, CapsC::Option842), &Private::pdOption842, 1, 3);

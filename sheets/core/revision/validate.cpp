@@ -1,5 +1,6 @@
 #include "sheets/core/revision/validate.h"
 
+#include "common/finishing_codes.h"
 #include "common/model_query.h"
 #include "sheets/core/layout_limits.h"
 #include "sheets/core/measure_value.h"
@@ -10,9 +11,6 @@
 namespace kt::sheets {
 namespace {
 
-constexpr uint16_t kFinishingCodes[] = {0, 1, 2, 257, 258, 513, 514, 769, 770, 771};
-constexpr uint16_t kLastStapleCode = 6;
-constexpr uint16_t kLastPunchCode = 3;
 constexpr uint16_t kLastOutputOrder = 5;
 
 constexpr int16_t kFirstAdjustKind = 1;
@@ -75,7 +73,7 @@ void ValidateFinishing(DRIVER_DEVMODE& dm)
 {
     if (dm.pdCover1Media == 0) dm.pdCover1Media = dm.dmMediaType;
     if (dm.pdCover2Media == 0) dm.pdCover2Media = dm.dmMediaType;
-    if (std::ranges::count(kFinishingCodes, dm.pdFinishingCode) == 0) dm.pdFinishingCode = 0;
+    if (std::ranges::count(kAcceptedFinishingCodes, dm.pdFinishingCode) == 0) dm.pdFinishingCode = 0;
     if (dm.pdStapleCode > kLastStapleCode) dm.pdStapleCode = 0;
     if (dm.pdPunchCode > kLastPunchCode) dm.pdPunchCode = 0;
 
