@@ -251,6 +251,8 @@ static_assert(offsetof(PRIVATE_DEVMODE, pdUserName) == 856 && offsetof(PRIVATE_D
 
 /// The size of the private part that earlier versions of the driver wrote.
 inline constexpr WORD kOlderPrivateSize = 908;
+/// That part is laid out like ours up to the watermark. Of what follows, some lies elsewhere and the rest is missing.
+inline constexpr size_t kSharedWithOlderLayout = offsetof(PRIVATE_DEVMODE, pdWatermarkFlags);
 
 /// The public part with the private part directly behind it. The prefixes dm and pd tell their fields apart.
 struct DRIVER_DEVMODE : DEVMODEW, PRIVATE_DEVMODE {};

@@ -2,6 +2,7 @@
 
 #include "common/strings.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kt {
@@ -30,6 +31,14 @@ void TerminateAll(auto&... texts)
     (Terminate(texts), ...);
 }
 
+/// Between the older private part and ours only the start means the same; the rest of the target stays as it is.
+size_t SharedPrivateSize(WORD sourceSize, WORD targetSize)
+{
+    const auto [smaller, larger] = std::minmax(sourceSize, targetSize);
+    const bool olderAndCurrent = smaller == kOlderPrivateSize && larger == sizeof(PRIVATE_DEVMODE);
+    return olderAndCurrent ? kSharedWithOlderLayout : smaller;
+}
+
 } // namespace
 
 ANSI_DEVMODE ConvertDevmodeWToA(const DRIVER_DEVMODE& wide)
@@ -55,7 +64,7 @@ size_t CopyDevmodeAdapting(const DEVMODEW& source, DEVMODEW& target)
     const WORD publicSize = target.dmSize;
     const WORD privateSize = target.dmDriverExtra;
     const size_t publicBytes = std::min(publicSize, source.dmSize);
-    const size_t privateBytes = std::min(privateSize, source.dmDriverExtra);
+    const size_t privateBytes = SharedPrivateSize(source.dmDriverExtra, privateSize);
 
     const auto* from = reinterpret_cast<const uint8_t*>(&source);
     auto* to = reinterpret_cast<uint8_t*>(&target);

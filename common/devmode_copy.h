@@ -11,8 +11,9 @@ namespace kt {
 ANSI_DEVMODE ConvertDevmodeWToA(const DRIVER_DEVMODE& wide);
 DRIVER_DEVMODE ConvertDevmodeAToW(const ANSI_DEVMODE& ansi);
 
-/// Copies as much of the public part and of the private part as both have, going by their headers. The target keeps
-/// its versions and sizes. Answers the number of bytes copied.
+/// Copies as much of the public part and of the private part as both have, going by their headers; between the older
+/// private part and ours, only what they lay out alike. The target keeps its versions and sizes. Answers the number of
+/// bytes copied.
 size_t CopyDevmodeAdapting(const DEVMODEW& source, DEVMODEW& target);
 
 /// Any DEVMODE in the driver's sizes. What it lacks is zero.

@@ -8,6 +8,8 @@
 #include "pclui/driver_files.h"
 #include "pclui/forms.h"
 
+#include <cstring>
+
 namespace kt::front {
 namespace {
 
@@ -48,15 +50,18 @@ DRIVER_SHEET_CONTEXT* ContextOf(const PROPSHEETUI_INFO& info)
     return context && context->self == context ? context : nullptr;
 }
 
-/// The caller's output may be no larger than its input, and may be the same buffer.
+/// The caller's output may be no larger than its input, and may be the same buffer. A smaller private part starts as
+/// the input's, for the older one takes only part of ours.
 void CopyDevmodeClamped(const DRIVER_DEVMODE& settings, const DEVMODEW* in, DEVMODEW& out)
 {
     const DEVMODEW& publicPart = in && in->dmSize < settings.dmSize ? *in : settings;
     const DEVMODEW& privatePart = in && in->dmDriverExtra < settings.dmDriverExtra ? *in : settings;
+    const auto* callersPrivate = &privatePart == in ? reinterpret_cast<const uint8_t*>(in) + in->dmSize : nullptr;
     out.dmSpecVersion = publicPart.dmSpecVersion;
     out.dmSize = publicPart.dmSize;
     out.dmDriverVersion = privatePart.dmDriverVersion;
     out.dmDriverExtra = privatePart.dmDriverExtra;
+    if (callersPrivate) std::memmove(reinterpret_cast<uint8_t*>(&out) + out.dmSize, callersPrivate, out.dmDriverExtra);
     CopyDevmodeWithSpecVersion(settings, out);
 }
 

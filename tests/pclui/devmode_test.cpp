@@ -47,6 +47,25 @@ TEST_CASE("DocumentProperties merges within the sizes of the caller's DEVMODE")
     CHECK(Merged(printer, own).dmDefaultSource == DMBIN_AUTO);
 }
 
+TEST_CASE("DocumentProperties takes and gives back an older private part only where its layout is ours")
+{
+    FrontPrinter printer;
+    DRIVER_DEVMODE older = printer.Settings();
+    older.dmDriverExtra = kOlderPrivateSize;
+    older.pdBookletMode = BookletBinding::Right;
+    // Read as ours, this would turn the watermark on, and with it the composition of the job.
+    auto* privatePart = reinterpret_cast<uint8_t*>(static_cast<PRIVATE_DEVMODE*>(&older));
+    std::fill(privatePart + kSharedWithOlderLayout, privatePart + kOlderPrivateSize, 0xFF);
+    const Bytes tail(privatePart + kSharedWithOlderLayout, privatePart + kOlderPrivateSize);
+
+    const DRIVER_DEVMODE merged = Merged(printer, older);
+    CHECK(merged.dmDriverExtra == kOlderPrivateSize);
+    CHECK(merged.pdBookletMode == BookletBinding::Right);
+    CHECK_FALSE(Has(merged.pdJobFlags, JobFlags::NeedsComposition));
+    const auto* mergedPart = reinterpret_cast<const uint8_t*>(static_cast<const PRIVATE_DEVMODE*>(&merged));
+    CHECK(Bytes(mergedPart + kSharedWithOlderLayout, mergedPart + kOlderPrivateSize) == tail);
+}
+
 TEST_CASE("The spooler gets the default DEVMODE, and any DEVMODE in older sizes")
 {
     FrontPrinter printer;

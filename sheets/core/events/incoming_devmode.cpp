@@ -9,10 +9,6 @@
 namespace kt::sheets {
 namespace {
 
-/// The older private part is laid out like ours only up to the watermark.
-constexpr size_t kSharedWithOlderLayout = offsetof(PRIVATE_DEVMODE, pdWatermarkFlags);
-static_assert(kSharedWithOlderLayout == 520);
-
 /// The start of the private part that means what ours does. Of another driver's, that is nothing.
 ByteSpan UsablePrivateBytes(const DEVMODEW& dm)
 {
