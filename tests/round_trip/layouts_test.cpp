@@ -72,6 +72,45 @@ TEST_CASE("a watermark leaves the page where it would be without one")
     CHECK(marked.CountBlack(body) > 10000);
 }
 
+// The watermark of ./kt print is a light grey, 192, across the middle of the page. Photographs have colour bands.
+TEST_CASE("a see-through watermark on colour bands keeps the greys that are darker than it, and darkens the rest")
+{
+    struct Box {
+        RECT area;
+        BYTE grey;
+        bool darkened;
+    };
+    const Box boxes[] = {{{100, 900, 1600, 1100}, 40, false},
+                         {{100, 1100, 1600, 1300}, 150, false},
+                         {{100, 1300, 1600, 1500}, 230, true}};
+    const host::DrawFunction page = [&](HDC dc) {
+        for (const Box& box : boxes)
+            FillBox(dc, box.area, RGB(box.grey, box.grey, box.grey));
+    };
+    const auto side = [&](const DRIVER_DEVMODE& settings) {
+        return Print(SamplePrinter(), settings, {page}).pages.at(0).Decode();
+    };
+    const host::PageImage plain = side(QuickSettings(SamplePrinter(), {L"render=1"}));
+
+    // Filled letters, and outlined ones in a frame, which wide pens draw.
+    for (const bool outline : {false, true}) {
+        CAPTURE(outline);
+        DRIVER_DEVMODE settings = QuickSettings(SamplePrinter(), {L"render=1", L"watermark=DRAFT"});
+        if (outline) {
+            Set(settings.pdWatermark.flags, WatermarkStyle::Outline);
+            settings.pdWatermark.frame = WatermarkFrame::Box;
+        }
+        const host::PageImage marked = side(settings);
+        for (const Box& box : boxes) {
+            CAPTURE(box.grey);
+            if (box.darkened)
+                CHECK(marked.CountBlack(box.area) > plain.CountBlack(box.area) + 1000);
+            else
+                CHECK(marked.Part(box.area) == plain.Part(box.area));
+        }
+    }
+}
+
 TEST_CASE("a landscape page among upright ones is turned in its cell, with its text and the greys of its picture")
 {
     const host::DrawFunction page = [](HDC dc) {

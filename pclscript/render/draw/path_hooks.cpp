@@ -87,7 +87,7 @@ BOOL APIENTRY DrvStrokeAndFillPath(SURFOBJ* target, PATHOBJ* path, CLIPOBJ* clip
     const PathCall call{target, path,   clip, transform, strokeBrush, line, fillBrush, PointOrZero(brushOrigin),
                         mix,    options};
     return RunPathHook(target, [&](PDEV& pdev, Road road) -> BOOL {
-        if (road == Road::Raster) return EngineStrokeAndFillPath(call);
+        if (road == Road::Raster) return RasterStrokeAndFillPath(call);
 
         if (!IsDrawingWanted(pdev) || DrawsNothing(mix)) return TRUE;
         if (!IsSolid(*strokeBrush) || !FitsPrinterPen(line)) return FALSE;

@@ -21,6 +21,7 @@ inline constexpr Rop3 kRopSourceAnd = kRopSource & kRopDest;
 inline constexpr Rop3 kRopSourceOr = kRopSource | kRopDest;
 inline constexpr Rop3 kRopSourceXor = kRopSource ^ kRopDest;
 inline constexpr Rop3 kRopPatternXor = kRopPattern ^ kRopDest;
+inline constexpr Rop3 kRopPatternAnd = kRopPattern & kRopDest;
 
 constexpr Rop3 Foreground(ROP4 rop)
 {

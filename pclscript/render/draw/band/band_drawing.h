@@ -1,5 +1,5 @@
 // The raster road of the drawing hooks. The engine draws into the band; we step in where its result would not print
-// well: hairlines, patterns, colour on 1-bit bands, and bold double-byte text.
+// well: hairlines, patterns, colour on 1-bit bands, masking pens on colour bands, and bold double-byte text.
 #pragma once
 
 #include "pclscript/render/draw/calls.h"
@@ -16,6 +16,7 @@ bool RasterStretchBltROP(const PDEV& pdev, StretchBltCall call);
 
 bool RasterStrokePath(const PDEV& pdev, PathCall call);
 bool RasterFillPath(const PDEV& pdev, PathCall call);
+bool RasterStrokeAndFillPath(const PathCall& call);
 bool RasterLineTo(const LineCall& call);
 
 bool RasterTextOut(PDEV& pdev, TextCall call);

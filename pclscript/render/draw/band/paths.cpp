@@ -31,6 +31,15 @@ PathCall OnCanvas(PathCall call, const EngineBitmap& canvas, BRUSHOBJ& white)
     return call;
 }
 
+/// A colour band becomes dots, and where the dots of a masking pen fall on those of the page, both ink. For each of
+/// red, green and blue that is the darker of the two. The engine's bitwise AND of the two numbers is not: under a
+/// light grey it turns every dark grey black, and leaves four tones of all the others.
+bool IsInkOnInk(const PathCall& call, const BRUSHOBJ* brush)
+{
+    return call.target->iBitmapFormat == BMF_24BPP && HasPixels(*call.target) && brush && IsSolid(*brush) &&
+           MixToRop3(call.mix) == kRopPatternAnd;
+}
+
 bool StrokeHairline(const PathCall& call)
 {
     RECTL area = GetPathPixelBounds(call);
@@ -44,7 +53,34 @@ bool StrokeHairline(const PathCall& call)
 
     for (POINTL dot : kHairlineDots)
         mask.Add(canvas.get(), dot);
+    if (IsInkOnInk(call, call.strokeBrush)) return mask.Darken(call.target, call.clip, call.strokeBrush->iSolidColor);
     return mask.Paint(call.target, call.clip, call.strokeBrush, call.brushOrigin, MixToRop3(call.mix));
+}
+
+/// The shape that `draw` makes of the call within `area`, in `color` ink on ink.
+template <class Draw>
+bool DrawInkOnInk(const PathCall& call, const RECTL& area, ULONG color, Draw draw)
+{
+    if (IsEmpty(area)) return true;
+    ShapeMask mask(area);
+    const EngineBitmap canvas = CreateCanvas(area);
+    BRUSHOBJ white = SolidBrush(kWhite);
+    if (!mask || !canvas || !draw(OnCanvas(call, canvas, white))) return false;
+
+    mask.Add(canvas.get(), {});
+    return mask.Darken(call.target, call.clip, color);
+}
+
+bool FillInkOnInk(const PathCall& call)
+{
+    return DrawInkOnInk(call, GetPathPixelBounds(call), call.fillBrush->iSolidColor, EngineFillPath);
+}
+
+/// A wide pen and its joins reach beyond the path by more than its bounds tell, so the whole band is looked at.
+bool StrokeInkOnInk(const PathCall& call)
+{
+    const RECTL area = VisiblePart(*call.target, call.clip, BoundsOf(*call.target));
+    return DrawInkOnInk(call, area, call.strokeBrush->iSolidColor, EngineStrokePath);
 }
 
 bool FillWithMagnifiedPattern(const PDEV& pdev, const PathCall& call, const RASTER_BRUSH& brush)
@@ -76,11 +112,13 @@ bool RasterStrokePath(const PDEV& pdev, PathCall call)
         call.brushOrigin = PageAlignedOrigin(pdev, *brush);
 
     const bool hairline = call.line && !call.line->pstyle && GetLinePenWidth(call.transform, *call.line) == 1;
-    return hairline ? StrokeHairline(call) : EngineStrokePath(call);
+    if (hairline) return StrokeHairline(call);
+    return IsInkOnInk(call, call.strokeBrush) ? StrokeInkOnInk(call) : EngineStrokePath(call);
 }
 
 bool RasterFillPath(const PDEV& pdev, PathCall call)
 {
+    if (IsInkOnInk(call, call.fillBrush)) return FillInkOnInk(call);
     const bool engineFills = Has(pdev.hookControl, HookControl::EngineFills);
     const auto* brush = engineFills ? nullptr : RealizationOf<RASTER_BRUSH>(call.fillBrush);
     if (!brush) return EngineFillPath(call);
@@ -92,6 +130,14 @@ bool RasterFillPath(const PDEV& pdev, PathCall call)
     // Our one mask is the shape, so a brush with a mask of its own has to come back as a blit.
     if (IsTransparent(MixToRop4Pattern(call.mix))) return false;
     return FillWithMagnifiedPattern(pdev, call, *brush) || EngineFillPath(call);
+}
+
+bool RasterStrokeAndFillPath(const PathCall& call)
+{
+    // The engine, too, fills first and then strokes, and where the two meet both apply.
+    if (IsInkOnInk(call, call.fillBrush) && IsInkOnInk(call, call.strokeBrush))
+        return FillInkOnInk(call) && StrokeInkOnInk(call);
+    return EngineStrokeAndFillPath(call);
 }
 
 bool RasterLineTo(const LineCall& call)

@@ -2,6 +2,8 @@
 
 #include "pclscript/render/draw/rects.h"
 
+#include <algorithm>
+
 namespace kt::render {
 
 ShapeMask::ShapeMask(const RECTL& area) : area_(area), bitmap_(SizeOf(area), BMF_1BPP) {}
@@ -23,6 +25,28 @@ bool ShapeMask::Paint(SURFOBJ* band, CLIPOBJ* clip, BRUSHOBJ* brush, POINTL brus
                          .brush = brush,
                          .brushOrigin = brushOrigin,
                          .rop = Masked(rop)});
+}
+
+bool ShapeMask::Darken(SURFOBJ* band, CLIPOBJ* clip, ULONG color) const
+{
+    // The mask may reach beyond the clip, and only the part within it counts.
+    const EngineBitmap visible = CreateCanvas(area_);
+    if (!visible || !EngineBitBlt({.target = visible.get(),
+                                   .source = bitmap_.get(),
+                                   .clip = clip,
+                                   .targetRect = area_,
+                                   .rop = Unmasked(kRopSource)}))
+        return false;
+
+    const uint8_t ink[] = {uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)};
+    for (LONG y = area_.top; y < area_.bottom; ++y) {
+        uint8_t* pixel = RowOf(*band, y) + 3 * area_.left;
+        for (LONG x = area_.left; x < area_.right; ++x, pixel += std::size(ink))
+            if (PixelAt(*visible, x, y))
+                for (size_t part = 0; part < std::size(ink); ++part)
+                    pixel[part] = std::min(pixel[part], ink[part]);
+    }
+    return true;
 }
 
 EngineBitmap CreateCanvas(const RECTL& area)

@@ -18,6 +18,9 @@ public:
 
     bool Paint(SURFOBJ* band, CLIPOBJ* clip, BRUSHOBJ* brush, POINTL brushOrigin, Rop3 rop) const;
 
+    /// Under the mask, each of red, green and blue of a 24-bit band that is lighter than in `color` becomes as dark.
+    bool Darken(SURFOBJ* band, CLIPOBJ* clip, ULONG color) const;
+
 private:
     RECTL area_;
     EngineBitmap bitmap_;
