@@ -164,6 +164,72 @@ TEST_CASE_FIXTURE(RasterDevice, "a line of one pixel is two wide, unless it is d
     }
 }
 
+// A masking pen inks where the page inks or the pen does, and on a colour band that is the darker of the two.
+TEST_CASE_FIXTURE(RasterDevice, "a masking pen keeps the darker of each colour of a colour band and its own")
+{
+    using Draw = std::function<BOOL(Surface & band, CLIPOBJ * clip, COLORREF color, MIX mix)>;
+    const auto outline = [](std::initializer_list<RECTL> boxes) {
+        Outline shape;
+        for (const RECTL& box : boxes)
+            shape.AddRectangle(box);
+        return shape;
+    };
+    const std::pair<const char*, Draw> shapes[] = {
+        {"filled",
+         [&](Surface& band, CLIPOBJ* clip, COLORREF color, MIX mix) {
+             return Fill(band, outline({{5, 3, 40, 20}, {20, 10, 60, 40}}), {color}, clip, mix);
+         }},
+        {"wide pen",
+         [](Surface& band, CLIPOBJ* clip, COLORREF color, MIX mix) {
+             return Stroke(band, Polyline({{3, 3}, {50, 30}, {10, 40}}), color, {.width = 5, .join = JOIN_MITER}, clip,
+                           mix);
+         }},
+        {"hairline",
+         [](Surface& band, CLIPOBJ* clip, COLORREF color, MIX mix) {
+             return Stroke(band, Polyline({{3, 30}, {60, 5}}), color, {}, clip, mix);
+         }},
+        {"line",
+         [](Surface& band, CLIPOBJ* clip, COLORREF color, MIX mix) {
+             Brush brush({color}, band);
+             RECTL bounds = BoundsOf(band);
+             return band.draw.lineTo(&band, clip, &brush, 2, 44, 60, 44, &bounds, mix);
+         }},
+        {"stroked and filled",
+         [&](Surface& band, CLIPOBJ* clip, COLORREF color, MIX mix) {
+             Path path(outline({{8, 8, 50, 36}}));
+             Brush pen({color}, band), brush({color}, band);
+             LineAttributes line({.width = 3});
+             Xform transform;
+             POINTL origin{};
+             return band.draw.strokeAndFillPath(&band, &path, clip, &transform, &pen, &line, &brush, &origin, mix,
+                                                FP_ALTERNATEMODE);
+         }},
+    };
+
+    constexpr COLORREF kPen = RGB(192, 128, 96);
+    const auto darker = [](COLORREF a, COLORREF b) {
+        return RGB(std::min(GetRValue(a), GetRValue(b)), std::min(GetGValue(a), GetGValue(b)),
+                   std::min(GetBValue(a), GetBValue(b)));
+    };
+    for (const auto& [name, draw] : shapes) {
+        CAPTURE(name);
+        Clip clip({{0, 0, 64, 25}, {12, 25, 64, 48}});
+        const auto covered = Band({64, 48}, BMF_24BPP);
+        REQUIRE(draw(*covered, &clip, kBlack, kCopyPen));
+
+        const auto band = Band({64, 48}, BMF_24BPP);
+        const auto before = MakeBitmap(band->sizlBitmap, BMF_24BPP, [](LONG x, LONG y) { return Noise(x, y + 7); });
+        before->palette = band->palette;
+        std::ranges::copy(render::BitsOf(*before), render::BitsOf(*band).begin());
+        REQUIRE(draw(*band, &clip, kPen, MixOf(R2_MASKPEN, false)));
+        CHECK(CountInk(*covered, BoundsOf(*covered)) > 0);
+        CHECK(FirstDifference(*band, [&](LONG x, LONG y) {
+                  const COLORREF page = ColorAt(*before, x, y);
+                  return ColorAt(*covered, x, y) == kBlack ? darker(page, kPen) : page;
+              }) == "");
+    }
+}
+
 TEST_CASE_FIXTURE(RasterDevice, "a colour source is halftoned on a 1-bit band, whatever the operation")
 {
     const auto band = Band({32, 32}, BMF_1BPP);

@@ -34,10 +34,15 @@ PathCall OnCanvas(PathCall call, const EngineBitmap& canvas, BRUSHOBJ& white)
 /// A colour band becomes dots, and where the dots of a masking pen fall on those of the page, both ink. For each of
 /// red, green and blue that is the darker of the two. The engine's bitwise AND of the two numbers is not: under a
 /// light grey it turns every dark grey black, and leaves four tones of all the others.
+bool IsInkOnInk(const SURFOBJ& target, const BRUSHOBJ* brush, MIX mix)
+{
+    return target.iBitmapFormat == BMF_24BPP && HasPixels(target) && brush && IsSolid(*brush) &&
+           MixToRop3(mix) == kRopPatternAnd;
+}
+
 bool IsInkOnInk(const PathCall& call, const BRUSHOBJ* brush)
 {
-    return call.target->iBitmapFormat == BMF_24BPP && HasPixels(*call.target) && brush && IsSolid(*brush) &&
-           MixToRop3(call.mix) == kRopPatternAnd;
+    return IsInkOnInk(*call.target, brush, call.mix);
 }
 
 bool StrokeHairline(const PathCall& call)
@@ -104,6 +109,33 @@ bool FillWithMagnifiedPattern(const PDEV& pdev, const PathCall& call, const RAST
                           pdev.bands.origin, MaskMode::Target);
 }
 
+/// A line of one pixel all but vanishes on paper, so it is drawn with its neighbours.
+bool DrawThickLine(const LineCall& call)
+{
+    if (!EngineLineTo(call)) return false;
+
+    // An upright or level line needs one neighbour, a slanting one three. None of them leaves the band.
+    const SIZEL band = call.target->sizlBitmap;
+    const bool level = call.from.y == call.to.y;
+    const bool upright = !level && call.from.x == call.to.x;
+    if ((level && call.from.y + 1 >= band.cy) || (upright && call.from.x + 1 >= band.cx)) return true;
+
+    const auto moved = [&](POINTL point, POINTL by) {
+        return POINTL{point.x + by.x < band.cx ? point.x + by.x : point.x,
+                      point.y + by.y < band.cy ? point.y + by.y : point.y};
+    };
+    RECTL bounds = call.clip ? call.clip->rclBounds : call.bounds ? *call.bounds : BoundsOf(*call.target);
+    if (!level && bounds.right < band.cx) ++bounds.right;
+    if (!upright && bounds.bottom < band.cy) ++bounds.bottom;
+
+    for (POINTL dot : std::span(kHairlineDots).subspan(1)) {
+        if ((level && dot.x != 0) || (upright && dot.y != 0)) continue;
+        EngineLineTo(
+            {call.target, call.clip, call.brush, moved(call.from, dot), moved(call.to, dot), &bounds, call.mix});
+    }
+    return true;
+}
+
 } // namespace
 
 bool RasterStrokePath(const PDEV& pdev, PathCall call)
@@ -142,28 +174,20 @@ bool RasterStrokeAndFillPath(const PathCall& call)
 
 bool RasterLineTo(const LineCall& call)
 {
-    if (!EngineLineTo(call)) return false;
+    if (!IsInkOnInk(*call.target, call.brush, call.mix)) return DrawThickLine(call);
 
-    // An upright or level line needs one neighbour, a slanting one three. None of them leaves the band.
-    const SIZEL band = call.target->sizlBitmap;
-    const bool level = call.from.y == call.to.y;
-    const bool upright = !level && call.from.x == call.to.x;
-    if ((level && call.from.y + 1 >= band.cy) || (upright && call.from.x + 1 >= band.cx)) return true;
+    // On a canvas as large as the band, the line gets the same neighbours as on the band.
+    const RECTL area = VisiblePart(*call.target, call.clip, BoundsOf(*call.target));
+    if (IsEmpty(area)) return true;
+    ShapeMask mask(area);
+    const EngineBitmap canvas = CreateCanvas(BoundsOf(*call.target));
+    BRUSHOBJ white = SolidBrush(kWhite);
+    if (!mask || !canvas ||
+        !DrawThickLine({canvas.get(), call.clip, &white, call.from, call.to, call.bounds, kMixCopy}))
+        return false;
 
-    const auto moved = [&](POINTL point, POINTL by) {
-        return POINTL{point.x + by.x < band.cx ? point.x + by.x : point.x,
-                      point.y + by.y < band.cy ? point.y + by.y : point.y};
-    };
-    RECTL bounds = call.clip ? call.clip->rclBounds : call.bounds ? *call.bounds : BoundsOf(*call.target);
-    if (!level && bounds.right < band.cx) ++bounds.right;
-    if (!upright && bounds.bottom < band.cy) ++bounds.bottom;
-
-    for (POINTL dot : std::span(kHairlineDots).subspan(1)) {
-        if ((level && dot.x != 0) || (upright && dot.y != 0)) continue;
-        EngineLineTo(
-            {call.target, call.clip, call.brush, moved(call.from, dot), moved(call.to, dot), &bounds, call.mix});
-    }
-    return true;
+    mask.Add(canvas.get(), {});
+    return mask.Darken(call.target, call.clip, call.brush->iSolidColor);
 }
 
 } // namespace kt::render

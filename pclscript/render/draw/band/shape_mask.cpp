@@ -40,11 +40,16 @@ bool ShapeMask::Darken(SURFOBJ* band, CLIPOBJ* clip, ULONG color) const
 
     const uint8_t ink[] = {uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)};
     for (LONG y = area_.top; y < area_.bottom; ++y) {
-        uint8_t* pixel = RowOf(*band, y) + 3 * area_.left;
-        for (LONG x = area_.left; x < area_.right; ++x, pixel += std::size(ink))
-            if (PixelAt(*visible, x, y))
-                for (size_t part = 0; part < std::size(ink); ++part)
-                    pixel[part] = std::min(pixel[part], ink[part]);
+        const uint8_t* dots = RowOf(*visible, y);
+        uint8_t* row = RowOf(*band, y);
+        for (LONG x = area_.left; x < area_.right; ++x) {
+            // Most of a band is out of the shape, eight pixels to a byte.
+            if (dots[x / 8] == 0) x |= 7;
+            if (!(dots[x / 8] & 0x80 >> x % 8)) continue;
+            uint8_t* pixel = row + std::size(ink) * x;
+            for (size_t part = 0; part < std::size(ink); ++part)
+                pixel[part] = std::min(pixel[part], ink[part]);
+        }
     }
     return true;
 }
