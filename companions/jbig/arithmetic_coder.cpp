@@ -1,7 +1,7 @@
 #include "companions/jbig/arithmetic_coder.h"
 
 #include <algorithm>
-#include <bit>
+#include <iterator>
 #include <utility>
 
 namespace kt::jbig {
@@ -43,6 +43,41 @@ constexpr Estimate kEstimates[] = {
 };
 // clang-format on
 
+/// The cost of a context's less probable pixel: more than any interval can pay.
+constexpr uint16_t kRare = UINT16_MAX;
+
+/// What a context knows, as one number: its estimate, and in the lowest bit the pixel that it expects.
+constexpr uint8_t Knowledge(uint8_t estimate, uint8_t likelyPixel) { return uint8_t(estimate << 1 | likelyPixel); }
+
+/// For one knowledge: the costs of pixel 0 and of pixel 1, and what the context knows after coding each of them with
+/// a renormalisation.
+struct Step {
+    uint16_t costs[2];
+    uint16_t rareSize;
+    uint8_t after[2];
+};
+
+struct Steps {
+    Step byKnowledge[2 * std::size(kEstimates)];
+};
+
+constexpr Steps kSteps = [] {
+    Steps steps{};
+    for (uint8_t index = 0; index < std::size(kEstimates); ++index) {
+        const Estimate& estimate = kEstimates[index];
+        for (uint8_t likely = 0; likely <= 1; ++likely) {
+            const uint8_t afterRare = estimate.rareBecomesLikely ? likely ^ 1 : likely;
+            Step& step = steps.byKnowledge[Knowledge(index, likely)];
+            step.rareSize = estimate.rareSize;
+            step.costs[likely] = estimate.rareSize;
+            step.costs[likely ^ 1] = kRare;
+            step.after[likely] = Knowledge(estimate.afterLikely, likely);
+            step.after[likely ^ 1] = Knowledge(estimate.afterRare, afterRare);
+        }
+    }
+    return steps;
+}();
+
 constexpr int kIntervalBits = 16;
 
 /// The code register holds, from the top: a carry, the byte that leaves next, three spacer bits and the interval.
@@ -60,7 +95,7 @@ void Carry(Bytes& bytes)
 ArithmeticCoder::ArithmeticCoder()
 {
     for (uint32_t context = 0; context < kContexts; ++context)
-        SetState(context, 0, 0);
+        Learn(context, 0);
     Restart();
 }
 
@@ -82,30 +117,33 @@ void ArithmeticCoder::EncodeAndAdapt(uint32_t symbol)
 {
     const uint32_t context = symbol >> 1;
     const uint32_t pixel = symbol & 1;
-    const bool rare = cost_[symbol] == kRare;
-    const Estimate& estimate = kEstimates[state_[context]];
+    const Step& step = kSteps.byKnowledge[knowledge_[context]];
+    const uint32_t rareSize = step.rareSize;
+    const bool rare = step.costs[pixel] == kRare;
 
-    // The likely pixel has the lower part of the interval, unless that has become the smaller part.
-    interval_ -= estimate.rareSize;
-    if (rare == (interval_ >= estimate.rareSize)) {
-        code_ += interval_;
-        interval_ = estimate.rareSize;
+    // The likely pixel has the lower part of the interval, unless that has become the smaller part. Which part a pixel
+    // takes is as hard to foresee as the pixels, so a mask chooses it, not a branch.
+    uint32_t interval = interval_ - rareSize;
+    const uint32_t upper = -uint32_t(rare == (interval >= rareSize));
+    code_ += interval & upper;
+    interval ^= (interval ^ rareSize) & upper;
+    Learn(context, step.after[pixel]);
+
+    const int shifts = __builtin_clz(interval) - kIntervalBits; // The interval is never empty.
+    interval_ = interval << shifts;
+    if (shifts < shiftsToByte_) [[likely]] {
+        code_ <<= shifts;
+        shiftsToByte_ -= shifts;
+    } else {
+        ShiftOut(shifts);
     }
-    if (rare)
-        SetState(context, estimate.afterRare, estimate.rareBecomesLikely ? pixel : pixel ^ 1);
-    else
-        SetState(context, estimate.afterLikely, pixel);
-
-    const int shifts = std::countl_zero(uint16_t(interval_));
-    interval_ <<= shifts;
-    ShiftOut(shifts);
 }
 
-void ArithmeticCoder::SetState(uint32_t context, uint8_t state, uint32_t likelyPixel)
+void ArithmeticCoder::Learn(uint32_t context, uint8_t knowledge)
 {
-    state_[context] = state;
-    cost_[context << 1 | likelyPixel] = kEstimates[state].rareSize;
-    cost_[context << 1 | (likelyPixel ^ 1)] = kRare;
+    knowledge_[context] = knowledge;
+    cost_[context << 1] = kSteps.byKnowledge[knowledge].costs[0];
+    cost_[context << 1 | 1] = kSteps.byKnowledge[knowledge].costs[1];
 }
 
 void ArithmeticCoder::ShiftOut(int shifts)

@@ -5,13 +5,13 @@
 
 namespace kt::jbig {
 
-/// Codes symbols. A symbol is a pixel in its lowest bit, and above that the ten pixels of its context.
+/// Codes symbols. A symbol is a pixel in its lowest bit, and above that the number of its context.
 ///
 /// Nearly always a pixel is the likely one and all that happens is that the interval shrinks a little. That case is
 /// one subtraction here; everything else is left to `EncodeAndAdapt`.
 class ArithmeticCoder {
 public:
-    static constexpr uint32_t kContexts = 1024;
+    static constexpr uint32_t kContexts = 2048;
 
     ArithmeticCoder();
 
@@ -32,11 +32,9 @@ public:
 
 private:
     static constexpr uint32_t kHalf = 0x8000;
-    /// The cost of a context's less probable pixel: more than any interval can pay.
-    static constexpr uint16_t kRare = UINT16_MAX;
 
     void EncodeAndAdapt(uint32_t symbol);
-    void SetState(uint32_t context, uint8_t state, uint32_t likelyPixel);
+    void Learn(uint32_t context, uint8_t knowledge);
     void ShiftOut(int shifts);
     void Restart();
 
@@ -45,7 +43,7 @@ private:
     int shiftsToByte_ = 0;
     Bytes bytes_;
     uint16_t cost_[2 * kContexts]; ///< By symbol: what it takes off the interval.
-    uint8_t state_[kContexts];
+    uint8_t knowledge_[kContexts]; ///< By context: its estimate and its likely pixel.
 };
 
 } // namespace kt::jbig

@@ -13,49 +13,75 @@ constexpr uint8_t kStuffing = 0x00;
 constexpr uint8_t kEndOfStripe = 0x02;
 constexpr uint8_t kTypicalPrediction = 0x08;
 
-constexpr uint32_t kWhiteOnWhite = 0;
-constexpr uint32_t kBlackOnBlack = 2 * ArithmeticCoder::kContexts - 1;
-
-/// The context in which each line says whether it repeats the line above.
-constexpr uint32_t kPredictionContext = 0x0E5;
-
 /// A line as words whose top bit is the leftmost pixel, with a white word before and after it.
 using Line = std::vector<uint32_t>;
 
-/// Up to 24 pixels of a line with their neighbours: pixel x is bit 29 - x, so two pixels to its left are in sight.
+/// The two lines above a line, pixel by pixel as pairs: the pixel two above in the upper bit, the one above in the
+/// lower. The leftmost pair is at the top of a word, and two white words come before the line and one after it. The eight pixels above a pixel that its context takes in are then
+/// one field of a word.
+using Pairs = std::vector<uint32_t>;
+
+/// Which pairs of five that a context takes in: all but the outer pixels of the line two above.
+constexpr uint32_t kPairsSeen = 0x1FD;
+
+/// A symbol: the pairs of five around the pixel, then the two pixels to its left, then the pixel.
+constexpr uint32_t kWhiteOnWhite = 0;
+constexpr uint32_t kBlackOnBlack = kPairsSeen << 3 | 7;
+static_assert(kBlackOnBlack < 2 * ArithmeticCoder::kContexts);
+
+/// The context with the pixels of the standard's template in its order, from the top bit: three of the line two above,
+/// five of the line above, two to the left.
+constexpr uint32_t ContextOf(uint32_t templateOrder)
+{
+    const auto pixel = [&](int bit) { return templateOrder >> bit & 1; };
+    const uint32_t pairs = pixel(9) << 7 | pixel(8) << 5 | pixel(7) << 3 |
+                           pixel(6) << 8 | pixel(5) << 6 | pixel(4) << 4 | pixel(3) << 2 | pixel(2);
+    return pairs << 2 | (templateOrder & 3);
+}
+
+/// The context in which each line says whether it repeats the line above.
+constexpr uint32_t kPredictionContext = ContextOf(0x0E5);
+
+/// Spreads 16 bits apart, so that bit i lands in bit 2 i.
+constexpr uint32_t Spread(uint32_t bits)
+{
+    bits = (bits | bits << 8) & 0x00FF00FF;
+    bits = (bits | bits << 4) & 0x0F0F0F0F;
+    bits = (bits | bits << 2) & 0x33333333;
+    return (bits | bits << 1) & 0x55555555;
+}
+
+/// The 32 bits of `words` from bit `first` on, counted from the top of the first word.
+uint32_t BitsFrom(const uint32_t* words, uint32_t first)
+{
+    const uint32_t* word = words + first / 32;
+    const uint32_t shift = first % 32;
+    return shift == 0 ? word[0] : word[0] << shift | word[1] >> (32 - shift);
+}
+
+/// Eight pixels with all that their contexts take in: from the top, the pairs of pixel -2 on and the pixels of the
+/// line itself from pixel -2 on.
 struct Window {
-    uint32_t twoAbove, above, own;
+    uint32_t pairs, own;
 
-    /// The symbol of pixel x. Its context is three pixels of the line two above, five of the line above and the two
-    /// to its left.
-    uint32_t Symbol(int x) const
-    {
-        return (twoAbove >> (20 - x) & 0x700) | (above >> (24 - x) & 0x0F8) | (own >> (29 - x) & 0x007);
-    }
+    uint32_t Symbol(int x) const { return (pairs >> (19 - 2 * x) & kPairsSeen << 3) | (own >> (29 - x) & 7); }
 
-    void Advance(int pixels)
-    {
-        twoAbove <<= pixels;
-        above <<= pixels;
-        own <<= pixels;
-    }
-
-    /// Whether the first eight pixels and all that they see are of one colour.
-    bool IsWhite() const { return (twoAbove | above | own) >> 20 == 0; }
-    bool IsBlack() const { return ~(twoAbove & above & own) >> 20 == 0; }
+    /// Whether the pixels and all that they see are of one colour.
+    bool IsWhite() const { return (pairs >> 8 | own >> 22) == 0; }
+    bool IsBlack() const { return (~pairs >> 8 | ~own >> 22) == 0; }
 };
 
 class LineCoder {
 public:
     explicit LineCoder(uint32_t width)
-        : width_(width), words_(RoundUp(width, 32) / 32), own_(words_ + 2), above_(own_), twoAbove_(own_)
+        : width_(width), words_(RoundUp(width, 32) / 32), own_(words_ + 2), above_(own_), pairs_(2 * words_ + 3)
     {}
 
     size_t RowBytes() const { return words_ * sizeof(uint32_t); }
 
     void Encode(const uint8_t* row)
     {
-        std::swap(twoAbove_, above_);
+        PairUp();
         std::swap(above_, own_);
         const bool repeats = Load(row);
         coder_.Encode(kPredictionContext << 1 | (repeats == std::exchange(lastRepeated_, repeats)));
@@ -65,6 +91,22 @@ public:
     Bytes FinishStripe() { return coder_.Finish(); }
 
 private:
+    /// Makes the pairs of the line above and the last line, which are the lines above the next.
+    void PairUp()
+    {
+        const uint32_t* twoAbove = above_.data() + 1;
+        const uint32_t* above = own_.data() + 1;
+        uint32_t* pairs = pairs_.data() + 2;
+        for (size_t i = 0; i < words_; ++i, pairs += 2) {
+            if ((twoAbove[i] | above[i]) == 0) {
+                pairs[0] = pairs[1] = 0;
+                continue;
+            }
+            pairs[0] = Spread(twoAbove[i] >> 16) << 1 | Spread(above[i] >> 16);
+            pairs[1] = Spread(twoAbove[i] & 0xFFFF) << 1 | Spread(above[i] & 0xFFFF);
+        }
+    }
+
     /// Answers whether the row repeats the one above.
     bool Load(const uint8_t* row)
     {
@@ -85,41 +127,51 @@ private:
 
     void EncodePixels()
     {
-        const uint32_t* twoAbove = twoAbove_.data() + 1;
-        const uint32_t* above = above_.data() + 1;
-        const uint32_t* own = own_.data() + 1;
-        for (uint32_t left = width_; left > 0; ++twoAbove, ++above, ++own) {
+        // Bit 0 of either is the pixel -32, so that pixel -2 can be reached.
+        const uint32_t* pairs = pairs_.data();
+        const uint32_t* own = own_.data();
+        for (uint32_t word = 0, left = width_; left > 0; ++word) {
             const uint32_t count = std::min(left, 32u);
             left -= count;
-            const uint32_t ink = twoAbove[0] | above[0] | own[0];
-            if (ink == 0 && (twoAbove[-1] | above[-1] | own[-1]) << 30 == 0 && (twoAbove[1] | above[1]) >> 30 == 0) {
+            if (IsWhite(word)) {
                 AddToRun(kWhiteOnWhite, count);
                 continue;
             }
-            const auto leftHalf = [](const uint32_t* word) { return word[-1] << 30 | word[0] >> 2; };
-            const auto rightHalf = [](const uint32_t* word) { return word[0] << 14 | word[1] >> 18; };
-            EncodeWindow({leftHalf(twoAbove), leftHalf(above), leftHalf(own)}, std::min(count, 16u));
-            if (count > 16) EncodeWindow({rightHalf(twoAbove), rightHalf(above), rightHalf(own)}, count - 16);
+#pragma GCC unroll 4
+            for (uint32_t group = 0; group < 4; ++group) {
+                const uint32_t first = 32 * word + 8 * group + 30;
+                const Window window{BitsFrom(pairs, 2 * first), BitsFrom(own, first)};
+                const uint32_t pixels = std::min(count - std::min(count, 8 * group), 8u);
+                if (pixels == 8)
+                    EncodeGroup(window);
+                else
+                    for (uint32_t x = 0; x < pixels; ++x)
+                        AddToRun(window.Symbol(int(x)), 1);
+            }
         }
         EndRun();
     }
 
-    [[gnu::always_inline]] void EncodeWindow(Window window, uint32_t count)
+    /// Whether 32 pixels from `32 * word` on and all that they see are white.
+    bool IsWhite(uint32_t word) const
     {
-        for (; count >= 8; count -= 8, window.Advance(8)) {
-            if (window.IsWhite()) {
-                AddToRun(kWhiteOnWhite, 8);
-            } else if (window.IsBlack()) {
-                AddToRun(kBlackOnBlack, 8);
-            } else {
-                EndRun();
+        const uint32_t* pairs = pairs_.data() + 2 * word;
+        const uint32_t* own = own_.data() + word;
+        return (pairs[2] | pairs[3] | own[1]) == 0 && (pairs[1] << 28 | own[0] << 30 | pairs[4] >> 28) == 0;
+    }
+
+    [[gnu::always_inline]] void EncodeGroup(Window window)
+    {
+        if (window.IsWhite()) {
+            AddToRun(kWhiteOnWhite, 8);
+        } else if (window.IsBlack()) {
+            AddToRun(kBlackOnBlack, 8);
+        } else {
+            EndRun();
 #pragma GCC unroll 8
-                for (int x = 0; x < 8; ++x)
-                    coder_.Encode(window.Symbol(x));
-            }
+            for (int x = 0; x < 8; ++x)
+                coder_.Encode(window.Symbol(x));
         }
-        for (uint32_t x = 0; x < count; ++x)
-            AddToRun(window.Symbol(x), 1);
     }
 
     void AddToRun(uint32_t symbol, uint32_t count)
@@ -136,7 +188,8 @@ private:
 
     const uint32_t width_;
     const size_t words_;
-    Line own_, above_, twoAbove_;
+    Line own_, above_;
+    Pairs pairs_;
     bool lastRepeated_ = false;
     uint32_t runSymbol_ = kWhiteOnWhite;
     uint32_t runLength_ = 0;
