@@ -71,7 +71,7 @@ int WhitePixels(const host::PageImage& ramp, int gray)
 
 } // namespace
 
-TEST_CASE("another decoder gets back exactly what was compressed")
+TEST_CASE("another decoder gets back exactly what was compressed, and another encoder makes the same bytes")
 {
     const std::pair<const char*, MonoBitmap> images[] = {
         {"one white dot", MonoBitmap(1, 1)},
@@ -85,7 +85,10 @@ TEST_CASE("another decoder gets back exactly what was compressed")
     };
     for (const auto& image : images) {
         INFO(doctest::String(image.first));
-        CHECK(host::DecodeJbig(CompressJbig(image.second)) == image.second.ToPage());
+        const Bytes compressed = CompressJbig(image.second);
+        CHECK(host::DecodeJbig(compressed) == image.second.ToPage());
+        // The same model and coder as the reference encoder's, however the work is split, give the same bytes.
+        CHECK(compressed == ReferenceJbig(image.second));
     }
 }
 

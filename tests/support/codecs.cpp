@@ -1,6 +1,10 @@
 #include "tests/support/codecs.h"
 
 #include "common/byte_writer.h"
+#include "common/files.h"
+#include "common/format.h"
+#include "host/system/error.h"
+#include "host/system/unix.h"
 
 #include <algorithm>
 #include <numeric>
@@ -33,6 +37,18 @@ Bytes CompressJbig(const MonoBitmap& bitmap, size_t chunkSize)
     if (compress(&block) != JbigStatus::Done || block.outputLength == 0) return {};
     block.takeChunk(&block);
     return joined.Release();
+}
+
+Bytes ReferenceJbig(const MonoBitmap& bitmap)
+{
+    const host::PageImage page = bitmap.ToPage();
+    const host::TemporaryFile input, output;
+    const std::string header = Format("P4\n%d %d\n", page.width, page.height);
+    ReplaceWholeFile(input.Path(), ByteWriter().Append(TextBytes(header)).Append(page.bits).Span());
+    if (host::RunUnixProgram({L"pbmtojbg", L"-q", L"-s", L"128", L"-m", L"0", L"-p", L"8", L"-o", L"0",
+                              host::UnixPath(input.Path()), host::UnixPath(output.Path())}) != 0)
+        throw host::Error("pbmtojbg failed");
+    return ReadWholeFile(output.Path()).value_or(Bytes());
 }
 
 MonoBitmap TurnClockwise(const MonoBitmap& bitmap)

@@ -32,6 +32,9 @@ struct MonoBitmap {
 /// The chunks of the image, joined. Empty unless the codec says that it is done.
 Bytes CompressJbig(const MonoBitmap& bitmap, size_t chunkSize = 2048);
 
+/// What Debian's pbmtojbg makes of the bitmap with the options that our encoder always takes. Throws `host::Error`.
+Bytes ReferenceJbig(const MonoBitmap& bitmap);
+
 /// Turns a bitmap whose sides are multiples of 32, strip by strip.
 MonoBitmap TurnClockwise(const MonoBitmap& bitmap);
 
