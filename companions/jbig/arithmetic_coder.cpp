@@ -1,6 +1,7 @@
 #include "companions/jbig/arithmetic_coder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -103,8 +104,8 @@ void ArithmeticCoder::EncodeRun(uint32_t symbol, uint32_t count)
 {
     while (count > 0) {
         const uint32_t cost = cost_[symbol];
-        const uint32_t uneventful = std::min(count, (interval_ - kHalf) / cost);
-        interval_ -= uneventful * cost;
+        const uint32_t uneventful = std::min(count, headroom_ / cost);
+        headroom_ -= uneventful * cost;
         count -= uneventful;
         if (count > 0) {
             Encode(symbol);
@@ -117,20 +118,21 @@ void ArithmeticCoder::EncodeAndAdapt(uint32_t symbol)
 {
     const uint32_t context = symbol >> 1;
     const uint32_t pixel = symbol & 1;
-    const Step& step = kSteps.byKnowledge[knowledge_[context]];
+    const uint8_t knowledge = knowledge_[context];
+    const Step& step = kSteps.byKnowledge[knowledge];
     const uint32_t rareSize = step.rareSize;
-    const bool rare = step.costs[pixel] == kRare;
+    const bool rare = pixel != (knowledge & 1u);
 
     // The likely pixel has the lower part of the interval, unless that has become the smaller part. Which part a pixel
     // takes is as hard to foresee as the pixels, so a mask chooses it, not a branch.
-    uint32_t interval = interval_ - rareSize;
+    uint32_t interval = kHalf + headroom_ - rareSize;
     const uint32_t upper = -uint32_t(rare == (interval >= rareSize));
     code_ += interval & upper;
     interval ^= (interval ^ rareSize) & upper;
     Learn(context, step.after[pixel]);
 
     const int shifts = __builtin_clz(interval) - kIntervalBits; // The interval is never empty.
-    interval_ = interval << shifts;
+    headroom_ = (interval << shifts) - kHalf;
     if (shifts < shiftsToByte_) [[likely]] {
         code_ <<= shifts;
         shiftsToByte_ -= shifts;
@@ -142,8 +144,7 @@ void ArithmeticCoder::EncodeAndAdapt(uint32_t symbol)
 void ArithmeticCoder::Learn(uint32_t context, uint8_t knowledge)
 {
     knowledge_[context] = knowledge;
-    cost_[context << 1] = kSteps.byKnowledge[knowledge].costs[0];
-    cost_[context << 1 | 1] = kSteps.byKnowledge[knowledge].costs[1];
+    std::memcpy(&cost_[context << 1], kSteps.byKnowledge[knowledge].costs, sizeof Step::costs);
 }
 
 void ArithmeticCoder::ShiftOut(int shifts)
@@ -164,7 +165,7 @@ void ArithmeticCoder::ShiftOut(int shifts)
 Bytes ArithmeticCoder::Finish()
 {
     // Of all codes in the final interval, the one that ends in the most zero bits, since zeros need not be sent.
-    const uint32_t rounded = (code_ + interval_ - 1) & ~(2 * kHalf - 1);
+    const uint32_t rounded = (code_ + kHalf + headroom_ - 1) & ~(2 * kHalf - 1);
     code_ = rounded < code_ ? rounded + kHalf : rounded;
     ShiftOut(shiftsToByte_ + 8);
     while (!bytes_.empty() && bytes_.back() == 0)
@@ -176,7 +177,7 @@ Bytes ArithmeticCoder::Finish()
 
 void ArithmeticCoder::Restart()
 {
-    interval_ = 2 * kHalf;
+    headroom_ = kHalf;
     code_ = 0;
     shiftsToByte_ = kShiftsToFirstByte;
 }

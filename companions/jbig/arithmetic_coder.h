@@ -18,8 +18,8 @@ public:
     void Encode(uint32_t symbol)
     {
         const uint32_t cost = cost_[symbol];
-        if (interval_ >= kHalf + cost) [[likely]]
-            interval_ -= cost;
+        if (headroom_ >= cost) [[likely]]
+            headroom_ -= cost;
         else
             EncodeAndAdapt(symbol);
     }
@@ -38,7 +38,7 @@ private:
     void ShiftOut(int shifts);
     void Restart();
 
-    uint32_t interval_ = 0;
+    uint32_t headroom_ = 0; ///< How far the interval reaches above half: what pixels may take before it is renormalised.
     uint32_t code_ = 0;
     int shiftsToByte_ = 0;
     Bytes bytes_;

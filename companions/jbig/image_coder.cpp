@@ -42,13 +42,16 @@ constexpr uint32_t ContextOf(uint32_t templateOrder)
 /// The context in which each line says whether it repeats the line above.
 constexpr uint32_t kPredictionContext = ContextOf(0x0E5);
 
+/// The bit of each pair that holds the pixel of the line above.
+constexpr uint32_t kLowerBits = 0x55555555;
+
 /// Spreads 16 bits apart, so that bit i lands in bit 2 i.
 constexpr uint32_t Spread(uint32_t bits)
 {
     bits = (bits | bits << 8) & 0x00FF00FF;
     bits = (bits | bits << 4) & 0x0F0F0F0F;
     bits = (bits | bits << 2) & 0x33333333;
-    return (bits | bits << 1) & 0x55555555;
+    return (bits | bits << 1) & kLowerBits;
 }
 
 /// The 32 bits of `words` from bit `first` on, counted from the top of the first word.
@@ -74,7 +77,7 @@ struct Window {
 class LineCoder {
 public:
     explicit LineCoder(uint32_t width)
-        : width_(width), words_(RoundUp(width, 32) / 32), own_(words_ + 2), above_(own_), pairs_(2 * words_ + 3)
+        : width_(width), words_(RoundUp(width, 32) / 32), own_(words_ + 2), pairs_(2 * words_ + 3)
     {}
 
     size_t RowBytes() const { return words_ * sizeof(uint32_t); }
@@ -82,7 +85,6 @@ public:
     void Encode(const uint8_t* row)
     {
         PairUp();
-        std::swap(above_, own_);
         const bool repeats = Load(row);
         coder_.Encode(kPredictionContext << 1 | (repeats == std::exchange(lastRepeated_, repeats)));
         if (!repeats) EncodePixels();
@@ -91,27 +93,25 @@ public:
     Bytes FinishStripe() { return coder_.Finish(); }
 
 private:
-    /// Makes the pairs of the line above and the last line, which are the lines above the next.
+    /// Turns the pairs of a line into those of the next: the line above becomes the line two above, and the last line
+    /// the line above.
     void PairUp()
     {
-        const uint32_t* twoAbove = above_.data() + 1;
-        const uint32_t* above = own_.data() + 1;
+        const uint32_t* last = own_.data() + 1;
         uint32_t* pairs = pairs_.data() + 2;
         for (size_t i = 0; i < words_; ++i, pairs += 2) {
-            if ((twoAbove[i] | above[i]) == 0) {
-                pairs[0] = pairs[1] = 0;
-                continue;
-            }
-            pairs[0] = Spread(twoAbove[i] >> 16) << 1 | Spread(above[i] >> 16);
-            pairs[1] = Spread(twoAbove[i] & 0xFFFF) << 1 | Spread(above[i] & 0xFFFF);
+            pairs[0] = (pairs[0] & kLowerBits) << 1;
+            pairs[1] = (pairs[1] & kLowerBits) << 1;
+            if (last[i] == 0) continue;
+            pairs[0] |= Spread(last[i] >> 16);
+            pairs[1] |= Spread(last[i] & 0xFFFF);
         }
     }
 
-    /// Answers whether the row repeats the one above.
+    /// Answers whether the row repeats the last one.
     bool Load(const uint8_t* row)
     {
         uint32_t* own = own_.data() + 1;
-        const uint32_t* above = above_.data() + 1;
         const size_t last = words_ - 1;
         uint32_t difference = 0;
         for (size_t i = 0; i <= last; ++i) {
@@ -119,7 +119,7 @@ private:
             std::memcpy(&word, row + i * sizeof word, sizeof word);
             word = __builtin_bswap32(word);
             if (i == last) word &= UINT32_MAX << (words_ * 32 - width_);
-            difference |= word ^ above[i];
+            difference |= word ^ own[i];
             own[i] = word;
         }
         return difference == 0;
@@ -188,7 +188,7 @@ private:
 
     const uint32_t width_;
     const size_t words_;
-    Line own_, above_;
+    Line own_;
     Pairs pairs_;
     bool lastRepeated_ = false;
     uint32_t runSymbol_ = kWhiteOnWhite;
