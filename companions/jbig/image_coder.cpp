@@ -127,29 +127,34 @@ private:
 
     void EncodePixels()
     {
-        // Bit 0 of either is the pixel -32, so that pixel -2 can be reached.
-        const uint32_t* pairs = pairs_.data();
-        const uint32_t* own = own_.data();
-        for (uint32_t word = 0, left = width_; left > 0; ++word) {
-            const uint32_t count = std::min(left, 32u);
-            left -= count;
+        const uint32_t wholeWords = width_ / 32;
+        for (uint32_t word = 0; word < wholeWords; ++word) {
             if (IsWhite(word)) {
-                AddToRun(kWhiteOnWhite, count);
+                AddToRun(kWhiteOnWhite, 32);
                 continue;
             }
 #pragma GCC unroll 4
-            for (uint32_t group = 0; group < 4; ++group) {
-                const uint32_t first = 32 * word + 8 * group + 30;
-                const Window window{BitsFrom(pairs, 2 * first), BitsFrom(own, first)};
-                const uint32_t pixels = std::min(count - std::min(count, 8 * group), 8u);
-                if (pixels == 8)
-                    EncodeGroup(window);
-                else
-                    for (uint32_t x = 0; x < pixels; ++x)
-                        AddToRun(window.Symbol(int(x)), 1);
-            }
+            for (uint32_t group = 0; group < 4; ++group)
+                EncodeGroup(WindowAt(32 * word + 8 * group));
+        }
+        // The pixels of the last word, which the line does not fill.
+        for (uint32_t first = wholeWords * 32; first < width_; first += 8) {
+            const Window window = WindowAt(first);
+            const uint32_t pixels = std::min(width_ - first, 8u);
+            if (pixels == 8)
+                EncodeGroup(window);
+            else
+                for (uint32_t x = 0; x < pixels; ++x)
+                    AddToRun(window.Symbol(int(x)), 1);
         }
         EndRun();
+    }
+
+    /// The window of eight pixels from pixel `first` on.
+    Window WindowAt(uint32_t first) const
+    {
+        // Bit 0 of either is the pixel -32, so that pixel -2 can be reached.
+        return {BitsFrom(pairs_.data(), 2 * (first + 30)), BitsFrom(own_.data(), first + 30)};
     }
 
     /// Whether 32 pixels from `32 * word` on and all that they see are white.
