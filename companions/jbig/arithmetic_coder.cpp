@@ -48,7 +48,10 @@ constexpr Estimate kEstimates[] = {
 constexpr uint16_t kRare = UINT16_MAX;
 
 /// What a context knows, as one number: its estimate, and in the lowest bit the pixel that it expects.
-constexpr uint8_t Knowledge(uint8_t estimate, uint8_t likelyPixel) { return uint8_t(estimate << 1 | likelyPixel); }
+constexpr uint8_t Knowledge(uint8_t estimate, uint8_t likelyPixel)
+{
+    return uint8_t(estimate << 1 | likelyPixel);
+}
 
 /// For one knowledge: the costs of pixel 0 and of pixel 1, and what the context knows after coding each of them with
 /// a renormalisation.

@@ -38,7 +38,8 @@ private:
     void ShiftOut(int shifts);
     void Restart();
 
-    uint32_t headroom_ = 0; ///< How far the interval reaches above half: what pixels may take before it is renormalised.
+    /// How far the interval reaches above half: what pixels may take off before it is renormalised.
+    uint32_t headroom_ = 0;
     uint32_t code_ = 0;
     int shiftsToByte_ = 0;
     Bytes bytes_;

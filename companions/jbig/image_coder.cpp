@@ -17,8 +17,8 @@ constexpr uint8_t kTypicalPrediction = 0x08;
 using Line = std::vector<uint32_t>;
 
 /// The two lines above a line, pixel by pixel as pairs: the pixel two above in the upper bit, the one above in the
-/// lower. The leftmost pair is at the top of a word, and two white words come before the line and one after it. The eight pixels above a pixel that its context takes in are then
-/// one field of a word.
+/// lower. The leftmost pair is at the top of a word; two white words come before the line and one after it. The eight
+/// pixels above a pixel that its context takes in are then one field of a word.
 using Pairs = std::vector<uint32_t>;
 
 /// Which pairs of five that a context takes in: all but the outer pixels of the line two above.
@@ -34,8 +34,9 @@ static_assert(kBlackOnBlack < 2 * ArithmeticCoder::kContexts);
 constexpr uint32_t ContextOf(uint32_t templateOrder)
 {
     const auto pixel = [&](int bit) { return templateOrder >> bit & 1; };
-    const uint32_t pairs = pixel(9) << 7 | pixel(8) << 5 | pixel(7) << 3 |
-                           pixel(6) << 8 | pixel(5) << 6 | pixel(4) << 4 | pixel(3) << 2 | pixel(2);
+    // Pixels x - 1 to x + 1 of the line two above are upper bits of pairs, x - 2 to x + 2 of the line above lower ones.
+    const uint32_t pairs = pixel(9) << 7 | pixel(8) << 5 | pixel(7) << 3 | pixel(6) << 8 | pixel(5) << 6 |
+                           pixel(4) << 4 | pixel(3) << 2 | pixel(2);
     return pairs << 2 | (templateOrder & 3);
 }
 
