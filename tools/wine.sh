@@ -43,8 +43,10 @@ make_pristine_prefix() (
     mkdir -p "$WINEPREFIX"
     start_display
     trap 'kill $display_pid' EXIT
-    if ! timeout 240 sh -c 'wine wineboot -i && wine regedit /S "$0" && wineserver -w' "$root/tools/wine.reg" \
-        >"$build/wine/boot.log" 2>&1; then
+    # Wine's theme puts its colours in place when the first program loads it, and that program alone shows the
+    # classic ones. Loading it here gives every program the same look, the first included.
+    if ! timeout 240 sh -c 'wine wineboot -i && wine regedit /S "$0" && wine rundll32 uxtheme.dll,IsThemeActive &&
+        wineserver -w' "$root/tools/wine.reg" >"$build/wine/boot.log" 2>&1; then
         echo "kt: Wine did not start; see $build/wine/boot.log" >&2
         exit 1
     fi
