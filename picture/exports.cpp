@@ -17,12 +17,14 @@ void DrawLayer(HDC dc, const DEVICE_PICTURE_LAYER& layer)
                            GetPixel(source.get(), layer.keyPixel.x, layer.keyPixel.y));
 }
 
-/// Off screen, so that the layers appear at once.
+/// Off screen, so that the layers appear at once. They lie on what the target already shows, the background of the
+/// page: the face colour of a plain dialog, the body of a tab under a theme. A target that cannot be read gets the face.
 bool DrawLayers(HDC dc, const RECT& target, const DEVICE_PICTURE_INFO& info)
 {
     const SIZE size = {target.right - target.left, target.bottom - target.top};
     const BitmapDc picture(dc, size);
-    picture.Fill(GetSysColor(COLOR_BTNFACE));
+    if (!BitBlt(picture.get(), 0, 0, size.cx, size.cy, dc, target.left, target.top, SRCCOPY))
+        picture.Fill(GetSysColor(COLOR_BTNFACE));
     for (const DEVICE_PICTURE_LAYER& layer : BuildLayers({0, 0, size.cx, size.cy}, info))
         DrawLayer(picture.get(), layer);
     return BitBlt(dc, target.left, target.top, size.cx, size.cy, picture.get(), 0, 0, SRCCOPY);

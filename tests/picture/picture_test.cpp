@@ -51,13 +51,16 @@ TEST_CASE("The library lays its bitmaps over each other, wherever the target is"
     for (UINT id = 103; id <= 122; ++id)
         CHECK(GetBitmapSize(load(id).get()).cx == (id == 118 ? 215 : id >= 115 && id <= 117 ? 0 : 192));
 
+    // The page beneath is the white body of a themed tab.
+    constexpr COLORREF kPage = RGB(255, 255, 255);
     const WindowDc screen;
     const BitmapDc drawn(screen.get(), SIZE{300, 300});
+    drawn.Fill(kPage);
     const RECT target = {20, 30, 20 + 215, 30 + 227};
     const DEVICE_PICTURE_INFO info = Equipped(3, 1, 3, 1);
     CHECK_FALSE(draw(drawn.get(), &target, nullptr));
     REQUIRE(draw(drawn.get(), &target, &info));
-    CHECK(GetPixel(drawn.get(), 25, 35) == GetSysColor(COLOR_BTNFACE));
+    CHECK(GetPixel(drawn.get(), 25, 35) == kPage);
 
     const BitmapDc expected(screen.get(), SIZE{215, 227});
     DrawBitmapTransparentCentered(expected.get(), {107, 113}, load(118).get(), RGB(0, 255, 0));
