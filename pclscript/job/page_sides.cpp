@@ -7,11 +7,17 @@
 namespace kt::render {
 namespace {
 
-bool IsSameSheetSettings(const DRIVER_DEVMODE& a, const DRIVER_DEVMODE& b)
+/// Whether the current page may go on the back of the sheet that `sheet` describes. Two sizes of custom paper are two
+/// papers, as they are to the count of pages.
+bool IsSameSheetSettings(const PDEV& pdev, const DRIVER_DEVMODE& sheet)
 {
-    return a.dmOrientation == b.dmOrientation && a.dmDefaultSource == b.dmDefaultSource &&
-           a.pdFinishingCode == b.pdFinishingCode && a.dmMediaType == b.dmMediaType &&
-           GetOutputPaperId(a) == GetOutputPaperId(b);
+    const DRIVER_DEVMODE& dm = pdev.devmode;
+    const int paper = GetOutputPaperId(dm);
+    const bool sameSize = GetPaperCode(pdev, paper) != kCustomPaperCode ||
+                          (dm.dmPaperWidth == sheet.dmPaperWidth && dm.dmPaperLength == sheet.dmPaperLength);
+    return dm.dmOrientation == sheet.dmOrientation && dm.dmDefaultSource == sheet.dmDefaultSource &&
+           dm.pdFinishingCode == sheet.pdFinishingCode && dm.dmMediaType == sheet.dmMediaType &&
+           paper == GetOutputPaperId(sheet) && sameSize;
 }
 
 bool IsOnFront(const PDEV& pdev)
@@ -19,11 +25,20 @@ bool IsOnFront(const PDEV& pdev)
     return pdev.document.sideTracking.side % 2 == 1;
 }
 
-void WriteEmptySide(PDEV& pdev)
+/// Where an empty side goes: before the page that is starting, or after the page that has ended.
+enum class EmptySide { BeforePage, AfterPage };
+
+/// Turns the sheet: the next page is printed on a front. The empty side also takes a number in the count of pages,
+/// where it has to, so that the next page has an odd one: the binding margin is placed by that number.
+void WriteEmptySide(PDEV& pdev, EmptySide where)
 {
     WriteCommand(pdev, kCmdPageBegin);
     WriteCommand(pdev, kCmdPageEnd);
     pdev.document.sideTracking.side = 1;
+
+    uint32_t& pages = pdev.document.pageCount;
+    const uint32_t nextPage = where == EmptySide::BeforePage ? pages : pages + 1;
+    if (nextPage % 2 == 0) ++pages;
 }
 
 bool IsRotated180(const DRIVER_DEVMODE& dm)
@@ -82,19 +97,20 @@ void TrackSidesAtPageStart(PDEV& pdev)
     if (!IsTwoSided(pdev.devmode)) return;
     SideTracking& sides = pdev.document.sideTracking;
     sides.side = IsCopySetStart(pdev) ? 1 : sides.side + 1;
-    if (!IsOnFront(pdev) && !IsSameSheetSettings(pdev.devmode, sides.sheet)) WriteEmptySide(pdev);
+    if (!IsOnFront(pdev) && !IsSameSheetSettings(pdev, sides.sheet)) WriteEmptySide(pdev, EmptySide::BeforePage);
 }
 
 void TrackSidesAtPageEnd(PDEV& pdev)
 {
     if (!IsTwoSided(pdev.devmode)) return;
     pdev.document.sideTracking.sheet = pdev.devmode;
-    if (IsCopySetEnd(pdev) && IsOnFront(pdev)) WriteEmptySide(pdev);
+    if (IsCopySetEnd(pdev) && IsOnFront(pdev)) WriteEmptySide(pdev, EmptySide::AfterPage);
 }
 
 void TrackSidesAtJobEnd(PDEV& pdev)
 {
-    if (IsTwoSided(pdev.devmode) && !AreCopiesRepeated(pdev.devmode) && IsOnFront(pdev)) WriteEmptySide(pdev);
+    if (IsTwoSided(pdev.devmode) && !AreCopiesRepeated(pdev.devmode) && IsOnFront(pdev))
+        WriteEmptySide(pdev, EmptySide::AfterPage);
 }
 
 void BeginDuplexRun(PDEV& pdev)

@@ -1,6 +1,7 @@
 // What goes on inside a PDEV, with the library's code linked into the test.
 #include "common/byte_writer.h"
 #include "common/files.h"
+#include "common/job_flags.h"
 #include "pclscript/job/page_stream.h"
 #include "pclscript/render/pdev_setup.h"
 #include "pclscript/render/units.h"
@@ -19,6 +20,7 @@ namespace kt::test {
 namespace {
 
 using namespace render;
+using namespace std::literals;
 
 TEST_CASE("the library turns away an old engine and a PDEV that is not its own")
 {
@@ -102,7 +104,75 @@ TEST_CASE("the binding margin follows the sheet as it is turned")
             BeginPageStream(pdev);
             CHECK(pdev.pageBounds == RECTL{100 + shift.left, 100 + shift.top, (portrait ? 5000 : 6500) + shift.right,
                                            (portrait ? 6500 : 5000) + shift.bottom});
+            EndPageStream(pdev);
         }
+    }
+}
+
+/// The edge that the binding margin takes from the page: L, T, R or B; "-" for none.
+char MarginEdge(const PDEV& pdev)
+{
+    const DRIVER_DEVMODE& dm = pdev.devmode;
+    const PAPER_METRICS paper = GetPaperMetrics(pdev, GetOutputPaperId(dm), dm.dmOrientation, dm.dmPrintQuality);
+    const RECTL& page = pdev.pageBounds;
+    if (page.left > paper.leftMargin) return 'L';
+    if (page.top > paper.topMargin) return 'T';
+    if (page.right < paper.paperWidth - paper.leftMargin) return 'R';
+    return page.bottom < paper.paperHeight - paper.topMargin ? 'B' : '-';
+}
+
+/// An underscore for each empty side in what was written, besides the page that was begun.
+std::string EmptySides(const Bytes& written, bool pageBegun)
+{
+    const std::string_view text = AsText(written);
+    size_t sides = 0;
+    for (size_t at = 0; (at = text.find("\x1B\x01\x00p"sv, at)) != text.npos; ++at)
+        ++sides;
+    return std::string(sides - pageBegun, '_');
+}
+
+TEST_CASE("an empty side starts a new sheet, and the next page has the binding margin of a front")
+{
+    const struct {
+        void (*change)(DRIVER_DEVMODE& settings, int page);
+        const char* sides;
+    } cases[] = {
+        // Two repeated copies of three pages: the second set starts on a front.
+        {[](DRIVER_DEVMODE& dm, int) {
+             AskForCopies(dm, 2, true), dm.pdJobFlags = JobFlags::PlayBack, dm.pdHostCollate = 1, dm.pdSidesPerCopy = 3;
+         },
+         "RLR_RLR_"},
+        // A turned page cannot share the sheet.
+        {[](DRIVER_DEVMODE& dm, int page) { dm.dmOrientation = page == 0 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE; },
+         "R_BT"},
+        // Nor can another size of custom paper.
+        {[](DRIVER_DEVMODE& dm, int page) {
+             dm.dmPaperSize = DMPAPER_USER, dm.dmPaperWidth = page == 0 ? 2000 : 2100, dm.dmPaperLength = 2500;
+         },
+         "R_RL"},
+    };
+    for (const auto& [change, sides] : cases) {
+        CapturedSpool spool;
+        DRIVER_DEVMODE settings = PlainSettings();
+        MakeTwoSided(settings);
+        settings.pdMarginFlags = MarginFlags::BindingMargin;
+        settings.pdBindingMargin = 30;
+        settings.pdLayoutResolution = 300;
+        PDEV pdev;
+        InitPdevFromDevmode(pdev, settings, nullptr);
+
+        std::string printed;
+        for (int page = 0; printed.size() < strlen(sides); ++page) {
+            change(pdev.devmode, page);
+            ++pdev.document.pageCount;
+            ++pdev.document.streamPageCount;
+            BeginPageStream(pdev);
+            FlushSpool(pdev);
+            printed += EmptySides(spool.Take(), true) + MarginEdge(pdev);
+            EndPageStream(pdev);
+            printed += EmptySides(spool.Take(), false);
+        }
+        CHECK(printed == sides);
     }
 }
 
