@@ -64,8 +64,9 @@ bool CUserPaperList::Load()
 {
     papers_.clear();
     const auto file = ReadFileOrEmpty(path_);
-    unreadable_ = !file;
-    return file && Parse(*file);
+    // A header that is not understood may still stand in front of the user's papers, perhaps of a later version.
+    unreadable_ = !file || (!file->empty() && !Parse(*file));
+    return !unreadable_ && !file->empty();
 }
 
 bool CUserPaperList::Parse(ByteSpan contents)

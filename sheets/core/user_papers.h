@@ -42,9 +42,9 @@ public:
     void SetFolder(std::wstring_view folder);
     void SetFolderFromModel(const MODEL_BINDING& binding);
 
-    /// False, with an empty list, when there is no file of ours. A file cut short gives its whole rows.
+    /// False, with an empty list, when there is no file or none of ours. A file cut short gives its whole rows.
     bool Load();
-    /// Replaces the file in one step. Refuses when the last `Load` met a file that it could not read.
+    /// Replaces the file in one step. Refuses when the last `Load` met a file that it could not read or understand.
     bool Save() const;
 
     /// Rows and row pointers stay valid until the list is next changed.

@@ -115,6 +115,22 @@ TEST_CASE_FIXTURE(PaperFolder, "papers that could not be read are never saved ov
     }
     CHECK_FALSE(list.Save());
     CHECK(ReadWholeFile(path) == PaperFile({}));
+
+    // A later version's papers, or the user's behind a damaged header, are not to be lost for a new one.
+    Bytes damaged = PaperFile({});
+    damaged[0] = 'X';
+    const Bytes cut(damaged.begin() + 1, damaged.begin() + 8);
+    for (const Bytes& file : {PaperFile({.version = 2}), PaperFile({.rowSize = 40}), damaged, cut}) {
+        ReplaceWholeFile(path, file);
+        CHECK_FALSE(list.Load());
+        CHECK(list.Add({"Card"}));
+        CHECK_FALSE(list.Save());
+        CHECK(ReadWholeFile(path) == file);
+    }
+    ReplaceWholeFile(path, {});
+    CHECK_FALSE(list.Load());
+    CHECK(list.Add({"Card"}));
+    CHECK(list.Save());
 }
 
 } // namespace kt::sheets
