@@ -151,14 +151,22 @@ ByteReader TakeChunk(ByteReader& reader, ChunkTag tag)
     return reader.Take(header.size - sizeof header);
 }
 
+bool NextChunkIs(ByteReader reader, ChunkTag tag)
+{
+    const auto header = reader.Read<ChunkHeader>();
+    return reader.Ok() && header.tag == tag;
+}
+
 void ReadRecordChunks(PresetFile& file, ByteReader& reader, uint32_t count)
 {
-    for (uint32_t index = 0; index < count; ++index) {
+    for (uint32_t index = 0;; ++index) {
         // When only the count is wrong, every preset has been seen.
         if (ByteReader ahead = reader; TakeChunk(ahead, ChunkTag::End).Ok()) {
-            file.error = PresetError::Damaged;
+            if (index < count) file.error = PresetError::Damaged;
             return;
         }
+        // Presets behind a count that is too low would be lost at the next change.
+        if (index >= count && !NextChunkIs(reader, ChunkTag::Record)) return;
         ByteReader chunk = TakeChunk(reader, ChunkTag::Record);
         const auto record = chunk.Read<PresetRecordHeader>();
         if (chunk.AtEnd()) return StopAt(file, PresetError::Damaged);

@@ -177,6 +177,23 @@ TEST_CASE("a wrong count, a foreign DEVMODE and an endless name are put right by
     CHECK(store.Failure().kind == PresetError::None);
 }
 
+TEST_CASE("presets behind too low a count are listed, and kept by the next change")
+{
+    for (const uint32_t count : {0, 1}) {
+        CAPTURE(count);
+        ScratchStore store(Model());
+        store.Put("A", WithCopies(1));
+        store.Put("B", WithCopies(2));
+        store.Overwrite(Patched(store.Contents(), 32, count));
+        CHECK(store.List() == Names{"A", "B"});
+        CHECK(store.Failure().kind == PresetError::None);
+
+        CHECK(store.Put("C", WithCopies(3)));
+        CHECK(store.List() == Names{"A", "B", "C"});
+        CHECK(ByteReader(store.Contents()).At(32).U32() == 3);
+    }
+}
+
 TEST_CASE("a preset leaves the password, unused details and, if asked, the paper alone")
 {
     DRIVER_DEVMODE preset = WithCopies(3);
