@@ -10,6 +10,12 @@ constexpr int kMaxCommentBytes = 127;
 
 } // namespace
 
+bool IsReservedPresetName(const CRcbDialog& dialog, std::wstring_view name)
+{
+    return name.empty() || EqualsIgnoringCase(name, dialog.LoadString(IDS_PRESET_DEFAULTS)) ||
+           EqualsIgnoringCase(name, dialog.LoadString(IDS_PRESET_CURRENT));
+}
+
 CPresetNameDialog::CPresetNameDialog(ui::Window parent, CPresetStore& store, PRESET_ENTRY proposal,
                                      bool mayChooseKeepPaper)
     : CRcbDialog(IDD_PRESET_NAME, parent), store_(store), entry_(std::move(proposal)),
@@ -41,8 +47,7 @@ void CPresetNameDialog::UpdateOkButton() const
 
 bool CPresetNameDialog::AcceptName(const std::wstring& name)
 {
-    if (name.empty() || EqualsIgnoringCase(name, LoadString(IDS_PRESET_DEFAULTS)) ||
-        EqualsIgnoringCase(name, LoadString(IDS_PRESET_CURRENT))) {
+    if (IsReservedPresetName(*this, name)) {
         ShowMessage(IDS_PRESET_NAME_RESERVED, IDS_PRESET_CAPTION);
         return false;
     }

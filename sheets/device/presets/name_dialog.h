@@ -8,6 +8,10 @@
 
 namespace kt::sheets {
 
+/// Empty, or the name of an entry that the saved-settings page lists of its own. A preset of such a name could be
+/// neither chosen nor deleted there.
+bool IsReservedPresetName(const CRcbDialog& dialog, std::wstring_view name);
+
 class CPresetNameDialog : public CRcbDialog {
 public:
     /// The user is asked before taking a name that `store` has already.

@@ -77,8 +77,10 @@ void PresetTransfer::ShowPresetError(const PresetFailure& failure, UINT captionI
 void PresetTransfer::ImportPreset(CPresetStore& source, const PRESET_ENTRY& entry)
 {
     std::optional<PRESET_ENTRY> renamed;
-    if (store_.FindPreset(entry.name) &&
-        !ConfirmReplacing(IDS_PRESET_ASK_REPLACE, ToWide(entry.name), IDS_PRESET_IMPORT_CAPTION)) {
+    // Another driver's file, or a hand-made one, may hold a name that the user could not give here.
+    const bool mustRename = IsReservedPresetName(page_, ToWide(entry.name));
+    if (mustRename || (store_.FindPreset(entry.name) &&
+                       !ConfirmReplacing(IDS_PRESET_ASK_REPLACE, ToWide(entry.name), IDS_PRESET_IMPORT_CAPTION))) {
         renamed = CPresetNameDialog(page_, store_, entry, false).Ask();
         if (!renamed) return;
     }

@@ -207,6 +207,31 @@ TEST_CASE_FIXTURE(PresetUser, "an exported preset is alone in its file, and is i
     CHECK(own.Contents() == before);
 }
 
+TEST_CASE_FIXTURE(PresetUser, "a preset named like an entry of the page's own is imported under a new name")
+{
+    OpenSheet sheet(printer);
+    const DialogDriver page = sheet.Page(IDD_PRESETS);
+    chosenFile = other.Path();
+    for (const char* reserved : {"printer DEFAULTS", "Current settings", ""}) {
+        CAPTURE(reserved);
+        other.Overwrite({});
+        other.Put(reserved, WithCopies(2, settings));
+        page.Click(IDC_PRESET_IMPORT, [](DialogDriver dialog) {
+            NameIt(L"Printer defaults")(dialog);
+            CHECK(dialog.IsOpen());
+            dialog.Cancel();
+        });
+        CHECK(own.List() == Names{});
+    }
+    CHECK(Messages().size() == 3);
+
+    page.Click(IDC_PRESET_IMPORT, NameIt(L"Two copies"));
+    page.ChooseText(IDC_PRESET_LIST, L"Two copies");
+    CHECK(page.SelectedText(IDC_PRESET_LIST) == L"Two copies");
+    CHECK(page.IsEnabled(IDC_PRESET_DELETE));
+    CHECK(sheet.Apply().dmCopies == 2);
+}
+
 TEST_CASE_FIXTURE(PresetUser, "the summary puts each difference from the defaults into words")
 {
     const struct {
