@@ -165,13 +165,23 @@ bool OutputFileSlots::Deliver(uint32_t spoolerJobId, const std::wstring& tempora
     const auto slot = FindAssigned(spoolerJobId, temporaryFile);
     if (!slot) return false;
     const std::wstring destination = Read(kDestination, *slot);
-    Free(*slot);
     // The copy can take long, and nobody need wait for it.
     turn.reset();
 
     if (destination.empty() || !CopyFileW(temporaryFile.c_str(), destination.c_str(), FALSE)) return false;
+    turn = TakeTurn();
+    Free(*slot);
+    turn.reset();
+    // Not before: as long as the file is there, no other job is given its name.
     DeleteFileW(temporaryFile.c_str());
     return true;
+}
+
+bool OutputFileSlots::IsUndelivered(const Claim& claim, uint32_t spoolerJobId) const
+{
+    const KernelHandle turn = TakeTurn();
+    return EqualsIgnoringCase(Read(kJob, claim.slot), Hex(spoolerJobId)) &&
+           EqualsIgnoringCase(Read(kSource, claim.slot), claim.temporaryFile);
 }
 
 } // namespace kt

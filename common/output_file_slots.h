@@ -40,8 +40,12 @@ public:
     /// For a job that failed: deletes the temporary file and frees the slot.
     void Abandon(const Claim& claim) const;
 
-    /// Frees the job's slot and answers whether the destination was written. If not, the temporary file stays.
+    /// Answers whether the destination was written; only then are the slot freed and the temporary file deleted.
+    /// Otherwise both stay for the player, which learns from them that its job did not arrive.
     bool Deliver(uint32_t spoolerJobId, const std::wstring& temporaryFile) const;
+
+    /// After the job has ended: whether its slot is still there, so that the destination was not written.
+    bool IsUndelivered(const Claim& claim, uint32_t spoolerJobId) const;
 
 private:
     [[nodiscard]] KernelHandle TakeTurn() const;

@@ -45,11 +45,11 @@ bool PrintDocument::Start(const RecordedJob& job, const DESPOOL_REQUEST& request
     const DOCINFOA document{.cbSize = sizeof document,
                             .lpszDocName = job.document.c_str(),
                             .lpszOutput = claim_ ? output.c_str() : nullptr};
-    const int jobId = StartDocA(Dc(), &document);
-    open_ = jobId > 0;
-    if (!open_ || (claim_ && !slots_.Assign(*claim_, jobId))) return false;
+    jobId_ = StartDocA(Dc(), &document);
+    open_ = jobId_ > 0;
+    if (!open_ || (claim_ && !slots_.Assign(*claim_, jobId_))) return false;
 
-    RestoreOwner(job, jobId);
+    RestoreOwner(job, jobId_);
     SetGraphicsMode(Dc(), GM_ADVANCED);
     return true;
 }
@@ -58,7 +58,8 @@ bool PrintDocument::End()
 {
     if (!open_ || EndDoc(Dc()) <= 0) return false;
     open_ = false;
-    claim_.reset();
+    // As it ends, the job copies its output to the user's file, and frees its slot once it has.
+    if (claim_ && !slots_.IsUndelivered(*claim_, jobId_)) claim_.reset();
     return true;
 }
 

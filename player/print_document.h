@@ -17,6 +17,8 @@ public:
     /// fails without its slot, since the job would otherwise come out on paper.
     bool Start(const RecordedJob& job, const DESPOOL_REQUEST& request, const ANSI_DEVMODE& firstSheet);
     bool End();
+    /// After `End`: false when the job was for a file and did not reach it. The job has told the user why.
+    bool Delivered() const { return !claim_; }
 
     HDC Dc() const { return dc_.get(); }
 
@@ -27,6 +29,7 @@ private:
     OutputFileSlots slots_;
     std::optional<OutputFileSlots::Claim> claim_;
     OwnedDc dc_;
+    int jobId_ = 0;
     ANSI_DEVMODE sheet_{};
     bool open_ = false;
 };

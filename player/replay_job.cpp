@@ -66,7 +66,7 @@ bool CEmfReplayJob::Print()
         if (!PlayGroup(group, document)) return false;
     }
     if (prints && !document.End()) return Fail(JobMessage::PrintFailed);
-    return !overlayFailed_;
+    return document.Delivered() && !overlayFailed_;
 }
 
 bool CEmfReplayJob::PlayGroup(const CPageGroup& group, PrintDocument& document)

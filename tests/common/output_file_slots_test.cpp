@@ -37,13 +37,14 @@ TEST_CASE("two overlapping jobs that print to files both arrive, whichever ends 
     CHECK_FALSE(slots.Deliver(20, second->temporaryFile));
     CHECK(slots.Deliver(20, first->temporaryFile));
     CHECK(slots.Deliver(21, second->temporaryFile));
+    CHECK_FALSE(slots.IsUndelivered(*first, 20));
 
     CHECK(TextOf(folder + L"a.prn") + TextOf(folder + L"b.prn") == "AB");
     CHECK_FALSE(FileExists(first->temporaryFile));
     CHECK(TextOf(folder + L"OutFile.INI").find('=') == std::string::npos);
 }
 
-TEST_CASE("output that cannot be delivered is kept")
+TEST_CASE("output that cannot be delivered is kept for the player to see, and to clear away")
 {
     const std::wstring folder = NewScratchFolder();
     const OutputFileSlots slots(folder);
@@ -53,6 +54,12 @@ TEST_CASE("output that cannot be delivered is kept")
     slots.Assign(*claim, 20);
     CHECK_FALSE(slots.Deliver(20, claim->temporaryFile));
     CHECK(FileExists(claim->temporaryFile));
+    CHECK(slots.IsUndelivered(*claim, 20));
+    CHECK_FALSE(slots.IsUndelivered(*claim, 21));
+
+    slots.Abandon(*claim);
+    CHECK_FALSE(FileExists(claim->temporaryFile));
+    CHECK(TextOf(folder + L"OutFile.INI").find('=') == std::string::npos);
 }
 
 } // namespace kt::test

@@ -82,7 +82,11 @@ struct PlayBack::Printer {
     }
 
     static int WINAPI EndSide(HDC) { return test->failing != "EndPage"; }
-    static int WINAPI End(HDC) { return Called("EndDoc"); }
+    static int WINAPI End(HDC)
+    {
+        if (test->onEndDoc) test->onEndDoc();
+        return Called("EndDoc");
+    }
     static int WINAPI Abort(HDC) { return Called("AbortDoc"); }
     static BOOL WINAPI Delete(HDC dc) { return Called("DeleteDC") && DeleteDC(dc); }
 

@@ -6,6 +6,8 @@
 #include "tests/player/sheet.h"
 #include "tests/support/message_boxes.h"
 
+#include <functional>
+
 namespace kt::test {
 
 /// A model that knows only Letter, whose printable area at 300 dpi is 2450 x 3200.
@@ -39,6 +41,8 @@ public:
     std::string calls; ///< Of the printing calls all but those for pages.
     std::string document;
     std::string output;
+    /// What the new job does as it ends, as the driver does when it moves its output into place.
+    std::function<void()> onEndDoc;
 
     static constexpr int kJobId = 77;
 

@@ -185,17 +185,24 @@ TEST_CASE_FIXTURE(PlayBack, "a job that cannot be printed as it was asked for is
     CHECK(job.IsGone());
 }
 
-TEST_CASE_FIXTURE(PlayBack, "a job that prints to a file leaves its slot ready for the new job to deliver")
+TEST_CASE_FIXTURE(PlayBack, "a job that prints to a file succeeds only when the new job has delivered it")
 {
     const OutputFileSlots slots(job.spoolFolder);
-    const std::wstring destination = job.workingFolder + L"out.prn";
-    REQUIRE(slots.Book(JobOnDisk::kNumber, destination));
-    job.Write(LetterPage(), 1);
+    const std::wstring temporaryFile = job.spoolFolder + L"\\~tmp0000.tmp";
+    onEndDoc = [&] { slots.Deliver(kJobId, ToWide(output)); };
+    for (const std::wstring& destination : {job.workingFolder + L"out.prn", job.workingFolder + L"missing\\out.prn"}) {
+        CAPTURE(ToAnsi(destination));
+        REQUIRE(slots.Book(JobOnDisk::kNumber, destination));
+        job.Write(LetterPage(), 1);
 
-    REQUIRE(Print(DespoolFlags::ToFile));
-    CHECK(ToWide(output) == job.spoolFolder + L"\\~tmp0000.tmp");
-    CHECK(slots.Deliver(kJobId, ToWide(output)));
-    CHECK(FileExists(destination));
+        const bool delivered = destination.find(L"missing") == destination.npos;
+        CHECK(Print(DespoolFlags::ToFile) == delivered);
+        CHECK(ToWide(output) == temporaryFile);
+        CHECK(FileExists(destination) == delivered);
+        CHECK(messages.shown.empty());
+        CHECK_FALSE(FileExists(temporaryFile));
+        CHECK(std::ranges::count(*ReadWholeFile(job.spoolFolder + L"\\OutFile.INI"), '=') == 0);
+    }
 }
 
 TEST_CASE_FIXTURE(PlayBack, "a job's fonts are installed while it prints, and deleted with it")

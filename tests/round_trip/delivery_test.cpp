@@ -81,4 +81,26 @@ TEST_CASE("two jobs that overlap each arrive in their file, and leave nothing be
     CHECK(AsText(ReadWholeFile(slots).value()).find('=') == std::string_view::npos);
 }
 
+TEST_CASE("a job whose file cannot be written fails, says so once, and leaves nothing behind")
+{
+    const std::wstring path = JoinPath(NewScratchFolder(), L"in use.prn");
+    const DRIVER_DEVMODE settings = QuickSettings(SamplePrinter(), {L"number-up=4"});
+    SamplePrinter().messages.shown.clear();
+    {
+        host::PrinterDc dc(SamplePrinter().Name(), &settings);
+        dc.BeginDocument(L"Refused", path);
+        PrintPage(dc, 1);
+        const KernelHandle inUse(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        REQUIRE(inUse);
+        CHECK_THROWS_WITH(dc.FinishDocument(), "the driver cannot finish the document");
+    }
+    CHECK(ReadWholeFile(path).value().empty());
+    CHECK(std::exchange(SamplePrinter().messages.shown, {}).size() == 1);
+    CHECK(SamplePrinter().TakeOutput().empty());
+
+    const std::wstring slots = JoinPath(SpoolFolder(), L"OutFile.INI");
+    CHECK(FilesIn(SpoolFolder(), L"*") == std::vector{slots, JoinPath(SpoolFolder(), L"OutFile.LCK")});
+    CHECK(AsText(ReadWholeFile(slots).value()).find('=') == std::string_view::npos);
+}
+
 } // namespace kt::test
