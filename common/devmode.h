@@ -75,7 +75,7 @@ struct PRIVATE_DEVMODE {
     uint16_t pdFeature15; ///< Print in reverse order.
     Mirror pdFeature16;
     uint16_t pdNoJournal;
-    uint16_t pdFeature31; ///< Keep white pages.
+    uint16_t pdFeature31; ///< Skip white pages.
     uint16_t pdHostCollate;
     uint16_t pdStapleCode;
     uint16_t pdFinishingCode; ///< The output bin.

@@ -22,7 +22,7 @@ enum class CapsA : uint32_t {
     Copies = 1 << 11,         ///< Always set.
     ReverseOrder = 1 << 12,   ///< pdFeature15
     Collate = 1 << 13,        ///< Always set.
-    KeepWhitePages = 1 << 14, ///< pdFeature31
+    SkipWhitePages = 1 << 14, ///< pdFeature31
     HostCollate = 1 << 15,
     Staple = 1 << 16,
     Finishing = 1 << 17,

@@ -100,7 +100,7 @@ struct Model {
     std::optional<MODEL_VALUE> maxCopies;
     std::optional<COLLATE_RECORD> collate;
     std::optional<TWO_SIDED_RECORD> twoSidedModes;
-    std::optional<FEATURE_DEFAULT> keepWhitePages;
+    std::optional<FEATURE_DEFAULT> skipWhitePages;
     std::map<ModelInfo, JOB_TYPE_RECORD> jobTypes;
     std::optional<DEPT_CODE_RECORD> deptCode;
     std::optional<format::JobDataSection<Values>> jobData;

@@ -215,7 +215,7 @@ void AddJobs(Sections& sections, Model& model)
     sections.Add(ModelInfo::MaxCopies, model.maxCopies);
     sections.Add(ModelInfo::Collate, model.collate);
     sections.Add(ModelInfo::TwoSidedModes, model.twoSidedModes);
-    sections.Add(ModelInfo::KeepWhitePages, model.keepWhitePages);
+    sections.Add(ModelInfo::SkipWhitePages, model.skipWhitePages);
     sections.Add(ModelInfo::DeptCode, model.deptCode);
     sections.Add(ModelInfo::JobData, model.jobData);
     sections.Add(ModelInfo::PjlSwitch, model.pjlSwitch);

@@ -93,7 +93,7 @@ enum class ModelInfo : int16_t {
     Collate = 38,
     JobData = 53,
     PjlSwitch = 54,
-    KeepWhitePages = 56,
+    SkipWhitePages = 56,
     ProofJobs = 60,
     StoredJobs = 61,
     PrivateJobs = 62,
@@ -237,7 +237,7 @@ static_assert(sizeof(FEATURE_SUPPORT) == 4);
 /// Whether the model has a feature, and the feature's default.
 struct FEATURE_DEFAULT {
     static constexpr ModelQuestion kQuestions[] = {
-        {ModelInfo::Option370, 1}, {ModelInfo::JobData, 1}, {ModelInfo::PjlSwitch, 1}, {ModelInfo::KeepWhitePages, 1}};
+        {ModelInfo::Option370, 1}, {ModelInfo::JobData, 1}, {ModelInfo::PjlSwitch, 1}, {ModelInfo::SkipWhitePages, 1}};
     Support flags;
     int16_t value;
     uint16_t unused{};

@@ -203,7 +203,7 @@ enum class PjlItem : int32_t {
     ColorMode = 131,
     Thinning = 132,
     Mirror = 133,
-    KeepWhitePages = 134,
+    SkipWhitePages = 134,
     Option370 = 135,
     CopySetPages = 141,
     Booklet = 142,

@@ -32,7 +32,7 @@ constexpr CommandKind kCommandKinds[] = {
     {'d', Parameters::Byte, "job setup"},
     {'O', Parameters::Word, "copies"},
     {'s', Parameters::TwoBytes, "collated, copied by the device"},
-    {'F', Parameters::Byte, "keep white pages"},
+    {'F', Parameters::Byte, "skip white pages"},
     {'u', Parameters::Byte, "2-sided"},
     {'v', Parameters::Byte, "binding margin"},
     {'R', Parameters::Byte, "2-sided option"},

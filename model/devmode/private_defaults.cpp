@@ -57,10 +57,10 @@ void FillOutputOrder(OwnModel model, ANSI_DEVMODE& dm)
         dm.pdCapsA |= CapsA::Mirror;
         dm.pdCapsD |= CapsD::Mirror;
     }
-    if (const auto keep = QueryOrZero<FEATURE_DEFAULT>(model, ModelInfo::KeepWhitePages); Offered(keep.flags)) {
-        constexpr int16_t kKeptByDefault = 2;
-        dm.pdCapsA |= CapsA::KeepWhitePages;
-        dm.pdFeature31 = keep.value == kKeptByDefault;
+    if (const auto skip = QueryOrZero<FEATURE_DEFAULT>(model, ModelInfo::SkipWhitePages); Offered(skip.flags)) {
+        constexpr int16_t kSkippedByDefault = 2;
+        dm.pdCapsA |= CapsA::SkipWhitePages;
+        dm.pdFeature31 = skip.value == kSkippedByDefault;
     }
     if (const auto order = QueryOrZero<TWO_SIDED_RECORD>(model); order.modes != TwoSidedModes::None) {
         dm.pdCapsA |= CapsA::OutputOrder;

@@ -114,7 +114,7 @@ constexpr FixedMode kFixedModes[] = {
     Mode<FEATURE_DEFAULT>(ModelInfo::JobData),
     Mode<FEATURE_DEFAULT>(ModelInfo::PjlSwitch),
     Mode<COLOR_DEFAULTS>(ModelInfo::ColorDefaults),
-    Mode<FEATURE_DEFAULT>(ModelInfo::KeepWhitePages),
+    Mode<FEATURE_DEFAULT>(ModelInfo::SkipWhitePages),
     Mode<COVER_SUPPORT>(ModelInfo::Covers),
     Mode<COVER_RECORD>(ModelInfo::Covers, 0x11A),
     Mode<WATERMARK_SUPPORT>(ModelInfo::Watermark),

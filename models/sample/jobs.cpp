@@ -53,7 +53,7 @@ void AddJobs(Model& model)
     model.maxCopies = {999};
     model.collate = {CollateFlags::Offered | CollateFlags::MethodChoice};
     model.twoSidedModes = {TwoSidedModes::All, 0};
-    model.keepWhitePages = {Support::Offered, 1};
+    model.skipWhitePages = {Support::Offered, 1};
     model.jobTypes = {{ModelInfo::ProofJobs, StoredJob(None)},
                       {ModelInfo::MailboxJobs, StoredJob(FirstField)},
                       {ModelInfo::SecureBoxJobs, StoredJob(FirstField | SecondField)},

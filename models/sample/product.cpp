@@ -95,12 +95,12 @@ void AddDependencies(Model& model)
     limits(Setting::PaperSource, {Rotate180, OutputOrder, Booklet, Nup, Duplex, Resolution});
     limits(Setting::OutputOrder, {Cover1, Cover2});
     limits(Setting::Booklet,
-           {Collate, OutputOrder, Mirror, Cover2, Duplex, KeepWhitePages, DuplexOption, BindingMargin});
+           {Collate, OutputOrder, Mirror, Cover2, Duplex, SkipWhitePages, DuplexOption, BindingMargin});
     limits(Setting::BookletAndDuplexKind, {Cover1});
     limits(Setting::Poster,
-           {Collate, Mirror, Cover1, Cover2, Duplex, KeepWhitePages, Watermark, Overlay, BindingMargin});
-    limits(Setting::Nup, {Mirror, KeepWhitePages});
-    limits(Setting::Duplex, {ReverseOrder, Cover1Media, Cover2Media, KeepWhitePages, DuplexOption, BindingMargin});
+           {Collate, Mirror, Cover1, Cover2, Duplex, SkipWhitePages, Watermark, Overlay, BindingMargin});
+    limits(Setting::Nup, {Mirror, SkipWhitePages});
+    limits(Setting::Duplex, {ReverseOrder, Cover1Media, Cover2Media, SkipWhitePages, DuplexOption, BindingMargin});
     limits(Setting::RasterMode, {Thinning, FontOptions});
     limits(Setting::ReverseOrder, {Cover1, Cover2});
     limits(Setting::Cover1PrintAndMedia, {Cover1Source});

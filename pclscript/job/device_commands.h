@@ -29,7 +29,7 @@ inline constexpr DeviceCommand<uint8_t> kCmdJobJ{'j'};
 inline constexpr DeviceCommand<uint8_t> kCmdJobD{'d'};
 inline constexpr DeviceCommand<uint16_t> kCmdCopies{'O'};
 inline constexpr DeviceCommand<bool, bool> kCmdCopyHandling{'s'}; ///< Collated; made by the device.
-inline constexpr DeviceCommand<bool> kCmdKeepWhitePages{'F'};
+inline constexpr DeviceCommand<bool> kCmdSkipWhitePages{'F'};
 inline constexpr DeviceCommand<uint8_t> kCmdDuplex{'u'};
 inline constexpr DeviceCommand<bool> kCmdBindingMargin{'v'};
 inline constexpr DeviceCommand<bool> kCmdDuplexOption{'R'};

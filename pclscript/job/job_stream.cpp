@@ -95,7 +95,7 @@ void SendJobSettings(PDEV& pdev)
     WriteCommand(pdev, kCmdJobJ, 16);
     WriteCommand(pdev, kCmdJobD, 4);
     SendCopies(pdev);
-    WriteCommand(pdev, kCmdKeepWhitePages, dm.pdFeature31 != 0);
+    WriteCommand(pdev, kCmdSkipWhitePages, dm.pdFeature31 != 0);
     SendSides(pdev);
     SendFinishing(pdev);
     if (dm.dmCopies > 1) WriteCommand(pdev, kCmdCopyMode, CopyModeCode(dm));

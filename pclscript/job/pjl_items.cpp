@@ -396,7 +396,7 @@ constexpr KnownItem kKnownItems[] = {
     {PjlItem::ColorMode, Color, {}, CapsB::ColorMode},
     {PjlItem::Thinning, Thinning, {}, CapsB::Thinning},
     {PjlItem::Mirror, Mirroring, CapsA::Mirror},
-    {PjlItem::KeepWhitePages, [](const Job& job) { return Choice(job.dm.pdFeature31, {0, 1}); }, CapsA::KeepWhitePages},
+    {PjlItem::SkipWhitePages, [](const Job& job) { return Choice(job.dm.pdFeature31, {0, 1}); }, CapsA::SkipWhitePages},
     {PjlItem::Option370, [](const Job& job) { return Choice(job.dm.pdOption370, {0, 1}); }, CapsA::Option370},
     {PjlItem::CopySetPages, CopySetPages},
     {PjlItem::Booklet,

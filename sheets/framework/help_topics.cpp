@@ -92,7 +92,7 @@ constexpr ControlTopic kControlTopics[] = {
     {531, IDC_DUPLEX_KIND_LABEL, IDC_DUPLEX_KIND},
     {532, IDC_COLLATE_METHOD_LABEL, IDC_COLLATE_METHOD},
     {533, IDC_PRE_PRINT_CHECK},
-    {534, IDC_SKIP_BLANK_PAGES},
+    {534, IDC_PRINT_BLANK_PAGES},
     {535, IDC_JOURNAL},
     {536, IDC_DUPLEX_OPTION},
     // Copies and finishing

@@ -97,7 +97,7 @@ void VisitField(Devmode& dm, Feature feature, Visitor&& visit)
     case Feature::Cover1Source: return visit(dm.pdCover1Source);
     case Feature::Cover2Media: return visit(dm.pdCover2Media);
     case Feature::Cover2Source: return visit(dm.pdCover2Source);
-    case Feature::KeepWhitePages: return visit(dm.pdFeature31);
+    case Feature::SkipWhitePages: return visit(dm.pdFeature31);
     case Feature::RenderMode: return visit(dm.pdRenderMode);
     case Feature::RasterMode: return visit(dm.pdRasterMode);
     case Feature::Resolution: return visit(dm.pdResolutionKind);
@@ -159,7 +159,7 @@ bool IsOffered(const DRIVER_DEVMODE& dm, Feature feature)
     case Feature::FirstPage: return HasAny(dm.pdCapsA, CapsA::FirstPageMedia | CapsA::FirstPageSource);
     case Feature::FirstPageMedia: return Has(dm.pdCapsA, CapsA::FirstPageMedia);
     case Feature::FirstPageSource: return Has(dm.pdCapsA, CapsA::FirstPageSource);
-    case Feature::KeepWhitePages: return Has(dm.pdCapsA, CapsA::KeepWhitePages);
+    case Feature::SkipWhitePages: return Has(dm.pdCapsA, CapsA::SkipWhitePages);
     case Feature::RenderMode: return true;
     case Feature::RasterMode:
     case Feature::FontOptions: return Has(dm.pdCapsB, CapsB::RasterMode);
@@ -214,7 +214,7 @@ bool IsOffered(const DRIVER_DEVMODE& dm, Setting setting)
     case Setting::CoversAndDuplexKind:
         return offers(Feature::DuplexKind) && (offers(Feature::Cover1) || offers(Feature::Cover2));
     case Setting::DuplexAndKind: return offers(Feature::Duplex, Feature::DuplexKind);
-    case Setting::KeepWhitePages: return offers(Feature::KeepWhitePages);
+    case Setting::SkipWhitePages: return offers(Feature::SkipWhitePages);
     case Setting::RenderMode: return offers(Feature::RenderMode);
     case Setting::ColorMode: return offers(Feature::PaperSize) && Has(dm.pdCapsB, CapsB::ColorMode);
     case Setting::JobType: return HasAny(dm.pdCapsA, kJobTypes);
@@ -275,7 +275,7 @@ int GetSettingValue(const DRIVER_DEVMODE& dm, int paper, Setting setting)
     case Setting::DuplexAndKind: return Packed(dm.dmDuplex, duplexKind);
     case Setting::StapleAndOrientedPaper: return Packed(GetEffectiveOrientation(dm), dm.pdStapleCode, paper);
     case Setting::PunchAndOrientedPaper: return Packed(GetEffectiveOrientation(dm), dm.pdPunchCode, paper);
-    case Setting::KeepWhitePages: return dm.pdFeature31;
+    case Setting::SkipWhitePages: return dm.pdFeature31;
     case Setting::RenderMode: return dm.pdRenderMode;
     case Setting::ColorMode: return Raw(dm.pdColorMode);
     case Setting::JobType: return Raw(dm.pdJobType);

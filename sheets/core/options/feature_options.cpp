@@ -45,7 +45,7 @@ const FixedFeature kFixedFeatures[] = {
      kFirstDuplexKind,
      {{kFirstDuplexKind, IDS_DUPLEX_KIND_1}, {kSecondDuplexKind, IDS_DUPLEX_KIND_2}}},
     {Feature::HostCollate, kOff, {{kOff, IDS_COLLATE_IN_PRINTER}}},
-    {Feature::KeepWhitePages, kOff, {{kOff}, {kOn}}},
+    {Feature::SkipWhitePages, kOff, {{kOff}, {kOn}}},
     {Feature::Thinning, kOff, {{kOff}, {kOn}}},
     {Feature::FontOptions, std::nullopt, {{kOn}}},
     {Feature::Watermark, kOff, {{kOff}, {kOn}}},
@@ -122,8 +122,8 @@ void LoadSidesAndOrder(COptionModel& model)
     }
 
     SetDefault(model, Feature::ReverseOrder, QueryOrZero<WIDE_FEATURE_DEFAULT>(binding, ModelInfo::ReverseOrder).value);
-    const Support whitePages = QueryOrZero<FEATURE_DEFAULT>(binding, ModelInfo::KeepWhitePages).flags;
-    SetDefault(model, Feature::KeepWhitePages, Has(whitePages, Support::Offered) ? kOff : kOn);
+    const int16_t whitePages = QueryOrZero<FEATURE_DEFAULT>(binding, ModelInfo::SkipWhitePages).value;
+    SetDefault(model, Feature::SkipWhitePages, (whitePages & 1) ? kOff : kOn);
 }
 
 void LoadRenderModes(COptionModel& model)

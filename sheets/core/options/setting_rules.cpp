@@ -20,7 +20,7 @@ constexpr ForcedOption kForcedOptions[] = {
     {Setting::Booklet, LayoutMode::Booklet, Feature::Cover2, kOff},
     {Setting::Booklet, LayoutMode::Booklet, Feature::BindingMargin, kOff},
     {Setting::Booklet, LayoutMode::Booklet, Feature::Mirror, kOff},
-    {Setting::Booklet, LayoutMode::Booklet, Feature::KeepWhitePages, kOff},
+    {Setting::Booklet, LayoutMode::Booklet, Feature::SkipWhitePages, kOff},
     {Setting::Booklet, LayoutMode::Booklet, Feature::DuplexOption, kOff},
     {Setting::Booklet, LayoutMode::Booklet, Feature::Collate, DMCOLLATE_TRUE},
     {Setting::BookletAndDuplexKind, Packed(LayoutMode::Booklet, kSecondDuplexKind), Feature::Cover1, kOff},
@@ -32,11 +32,11 @@ constexpr ForcedOption kForcedOptions[] = {
     {Setting::Poster, LayoutMode::Poster, Feature::Mirror, kOff},
     {Setting::Poster, LayoutMode::Poster, Feature::Watermark, kOff},
     {Setting::Poster, LayoutMode::Poster, Feature::Overlay, kOff},
-    {Setting::Poster, LayoutMode::Poster, Feature::KeepWhitePages, kOff},
+    {Setting::Poster, LayoutMode::Poster, Feature::SkipWhitePages, kOff},
     {Setting::Poster, LayoutMode::Poster, Feature::Collate, DMCOLLATE_TRUE},
 
     {Setting::Nup, LayoutMode::Nup, Feature::Mirror, kOff},
-    {Setting::Nup, LayoutMode::Nup, Feature::KeepWhitePages, kOff},
+    {Setting::Nup, LayoutMode::Nup, Feature::SkipWhitePages, kOff},
 
     {Setting::Duplex, DMDUP_SIMPLEX, Feature::BindingMargin, kOff},
     {Setting::Duplex, DMDUP_SIMPLEX, Feature::DuplexOption, kOff},
@@ -44,8 +44,8 @@ constexpr ForcedOption kForcedOptions[] = {
     {Setting::Duplex, DMDUP_HORIZONTAL, Feature::Cover2Print, kOff},
     {Setting::Duplex, DMDUP_VERTICAL, Feature::Collate, DMCOLLATE_TRUE},
     {Setting::Duplex, DMDUP_HORIZONTAL, Feature::Collate, DMCOLLATE_TRUE},
-    {Setting::Duplex, DMDUP_VERTICAL, Feature::KeepWhitePages, kOff},
-    {Setting::Duplex, DMDUP_HORIZONTAL, Feature::KeepWhitePages, kOff},
+    {Setting::Duplex, DMDUP_VERTICAL, Feature::SkipWhitePages, kOff},
+    {Setting::Duplex, DMDUP_HORIZONTAL, Feature::SkipWhitePages, kOff},
 
     {Setting::CoversAndDuplexKind, Packed(CoverFlags::Cover1, kSecondDuplexKind), Feature::Duplex, DMDUP_SIMPLEX},
     {Setting::CoversAndDuplexKind, Packed(CoverFlags::Cover2, kSecondDuplexKind), Feature::Duplex, DMDUP_SIMPLEX},
@@ -57,7 +57,7 @@ constexpr ForcedOption kForcedOptions[] = {
     {Setting::OutputOrder, 5, Feature::Cover1, kOff},
     {Setting::OutputOrder, 4, Feature::Cover2, kOff},
     {Setting::OutputOrder, 5, Feature::Cover2, kOff},
-    {Setting::KeepWhitePages, kOn, Feature::Booklet, kOff},
+    {Setting::SkipWhitePages, kOn, Feature::Booklet, kOff},
 };
 
 void Force(COptionModel& model, const ForcedOption& rule)

@@ -106,7 +106,7 @@ constexpr NamedSetting kNamedSettings[] = {
     {Difference::Collate, IDS_SUMMARY_COLLATE, ValueOf<&Dm::dmCollate>, kSwitch},
     {Difference::OutputOrder, IDS_SUMMARY_OUTPUT_ORDER, ValueOf<&Dm::pdTwoSidedMode>, kOutputOrders},
     {Difference::ReverseOrder, IDS_SUMMARY_REVERSE_ORDER, ValueOf<&Dm::pdFeature15>, kSwitch},
-    {Difference::WhitePages, IDS_SUMMARY_SKIP_BLANK_PAGES, IsClear<&Dm::pdFeature31>, kSwitch},
+    {Difference::WhitePages, IDS_SUMMARY_PRINT_BLANK_PAGES, IsClear<&Dm::pdFeature31>, kSwitch},
     {Difference::PreCheck, IDS_SUMMARY_PRE_CHECK, IsSet<&Dm::pdPortOption>, kSwitch},
 };
 

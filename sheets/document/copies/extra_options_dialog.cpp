@@ -13,8 +13,8 @@ void CExtraOptionsDialog::OnInitDialog()
     Bind(prePrintCheck_, dm_.pdPortOption);
     // These two boxes say the opposite of their fields.
     Bind(journal_, dm_.pdNoJournal, kOff, kOn);
-    skipBlankPages_.OnClick([this] {
-        dm_.pdFeature31 = skipBlankPages_.IsChecked() ? kOff : kOn;
+    printBlankPages_.OnClick([this] {
+        dm_.pdFeature31 = printBlankPages_.IsChecked() ? kOff : kOn;
         ReapplyConstraints(context_, dm_);
         RefreshControls();
     });
@@ -27,12 +27,12 @@ void CExtraOptionsDialog::ArrangeControls() const
         Item(IDC_COLLATE_METHOD_LABEL).Offer(false);
         collateMethod_.Offer(false);
         const int shift = (collateMethod_.Bounds().top - prePrintCheck_.Bounds().top) / 2;
-        for (const int id : {IDC_PRE_PRINT_CHECK, IDC_SKIP_BLANK_PAGES, IDC_JOURNAL})
+        for (const int id : {IDC_PRE_PRINT_CHECK, IDC_PRINT_BLANK_PAGES, IDC_JOURNAL})
             Item(id).MoveBy(0, shift);
     }
-    if (!Has(dm_.pdCapsA, CapsA::KeepWhitePages)) {
-        skipBlankPages_.Offer(false);
-        journal_.MoveTo(skipBlankPages_.Bounds().left, skipBlankPages_.Bounds().top);
+    if (!Has(dm_.pdCapsA, CapsA::SkipWhitePages)) {
+        printBlankPages_.Offer(false);
+        journal_.MoveTo(printBlankPages_.Bounds().left, printBlankPages_.Bounds().top);
     }
     journal_.Show(IsNoJournalOptionShown(context_.binding));
     // The rules of a job never leave journalling to the user.
@@ -44,9 +44,9 @@ void CExtraOptionsDialog::RefreshControls()
     ApplyJobFlagRules(dm_);
     FillComboFromOptionList(collateMethod_, context_.pOptionModel->GetOptionNodes(Feature::HostCollate));
     prePrintCheck_.Enable(IsPrePrintCheckAllowed(context_.binding, context_.portInfo));
-    skipBlankPages_.SetChecked(dm_.pdFeature31 == kOff);
-    skipBlankPages_.Enable(skipBlankPages_.IsShown() && IsAllowed(Feature::KeepWhitePages, kOff) &&
-                           IsAllowed(Feature::KeepWhitePages, kOn));
+    printBlankPages_.SetChecked(dm_.pdFeature31 == kOff);
+    printBlankPages_.Enable(printBlankPages_.IsShown() && IsAllowed(Feature::SkipWhitePages, kOff) &&
+                           IsAllowed(Feature::SkipWhitePages, kOn));
     ShowBoundValues();
 }
 

@@ -20,7 +20,7 @@ private:
 
     ui::ComboBox collateMethod_{*this, IDC_COLLATE_METHOD};
     ui::Button prePrintCheck_{*this, IDC_PRE_PRINT_CHECK};
-    ui::Button skipBlankPages_{*this, IDC_SKIP_BLANK_PAGES};
+    ui::Button printBlankPages_{*this, IDC_PRINT_BLANK_PAGES};
     ui::Button journal_{*this, IDC_JOURNAL};
     /// The pages behind the dialog may learn of a new port first, so the context's name does not show the change.
     std::wstring port_ = context_.szPortName;

@@ -155,7 +155,7 @@ TEST_CASE("each PJL item has the value that the settings give it")
           {ColorMode, "-"},
           {Thinning, "-"},
           {Mirror, "-"},
-          {KeepWhitePages, "-"},
+          {SkipWhitePages, "-"},
           {Option370, "-"},
           {Booklet, "-"},
           {Nup, "-"}}},

@@ -229,3 +229,15 @@ TEST_CASE("Only the declared pairs of available ids make rules")
     CHECK_FALSE(model.FindFeature(Feature::MediaType));
     CHECK_FALSE(model.IsValueForbidden(Feature::MediaType, 12345));
 }
+
+TEST_CASE("White pages are skipped by default only where the model says so")
+{
+    for (const auto& [modelDefault, skipped] : {std::pair(1, 0), {2, 1}}) {
+        CAPTURE(modelDefault);
+        Model description = SampleModel();
+        description.skipWhitePages->value = static_cast<int16_t>(modelDefault);
+        const ResolvedSettings settings(description);
+        CHECK(settings.dm.pdFeature31 == skipped);
+        CHECK(settings.model->FindFeature(Feature::SkipWhitePages)->ChooseDefault() == skipped);
+    }
+}

@@ -68,7 +68,7 @@ TEST_CASE("the options dialog stores its inverted box, and follows a change of t
     const DialogDriver page = sheet.Page(IDD_COPIES_DUPLEX);
     page.Click(IDC_OPEN_EXTRA_OPTIONS, [](DialogDriver dialog) {
         dialog.Tick(IDC_PRE_PRINT_CHECK);
-        dialog.Tick(IDC_SKIP_BLANK_PAGES);
+        dialog.Tick(IDC_PRINT_BLANK_PAGES);
         dialog.ChooseText(IDC_COLLATE_METHOD, L"In the computer");
         CHECK(!dialog.IsEnabled(IDC_JOURNAL));
         Inspect(dialog, L"more_options");
@@ -87,4 +87,29 @@ TEST_CASE("the options dialog stores its inverted box, and follows a change of t
         CHECK(!dialog.IsEnabled(IDC_PRE_PRINT_CHECK));
     });
     CHECK(sheet.Ok().pdPortOption == 1);
+}
+
+TEST_CASE("blank pages are printed unless the user says otherwise, and always on two sides")
+{
+    const SettingsPrinter printer;
+    DRIVER_DEVMODE settings = printer.Defaults();
+    {
+        OpenSheet sheet(printer, {.devmode = settings});
+        sheet.Page(IDD_COPIES_DUPLEX).Click(IDC_OPEN_EXTRA_OPTIONS, [](DialogDriver dialog) {
+            CHECK(dialog.Text(IDC_PRINT_BLANK_PAGES) == L"Print &blank pages");
+            CHECK(dialog.IsChecked(IDC_PRINT_BLANK_PAGES));
+            dialog.Tick(IDC_PRINT_BLANK_PAGES, false);
+            dialog.Ok();
+        });
+        CHECK(sheet.Ok().pdFeature31 == 1);
+    }
+
+    settings.pdFeature31 = 1;
+    settings.dmDuplex = DMDUP_VERTICAL;
+    OpenSheet sheet(printer, {.devmode = settings});
+    sheet.Page(IDD_COPIES_DUPLEX).Click(IDC_OPEN_EXTRA_OPTIONS, [](DialogDriver dialog) {
+        CHECK(dialog.IsChecked(IDC_PRINT_BLANK_PAGES));
+        CHECK_FALSE(dialog.IsEnabled(IDC_PRINT_BLANK_PAGES));
+    });
+    CHECK(sheet.Ok().pdFeature31 == 0);
 }
