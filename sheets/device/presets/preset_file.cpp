@@ -200,6 +200,16 @@ void ReadOldRecords(PresetFile& file, ByteReader& reader, uint32_t count)
         if (!devmode.Ok()) return StopAt(file, PresetError::Damaged);
         TakePreset(file, record.texts, record.flags, devmode);
     }
+    // Whole presets behind a count that is too low would be lost when the file is converted. Anything else there is
+    // left out, as before.
+    while (!reader.AtEnd()) {
+        ByteReader ahead = reader;
+        const auto record = ahead.Read<Record>();
+        const ByteReader devmode = ahead.Take(record.devmodeSize);
+        if (!ahead.Ok() || !ReadDevmode(devmode)) return;
+        TakePreset(file, record.texts, record.flags, devmode);
+        reader = ahead;
+    }
 }
 
 /// The header does not tell the two kinds of record apart, so the first one is tried as a short one.

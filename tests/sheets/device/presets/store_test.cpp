@@ -191,6 +191,12 @@ TEST_CASE("presets behind too low a count are listed, and kept by the next chang
         CHECK(store.Put("C", WithCopies(3)));
         CHECK(store.List() == Names{"A", "B", "C"});
         CHECK(ByteReader(store.Contents()).At(32).U32() == 3);
+
+        // The first listing converts the old file, and the second reads what that wrote.
+        store.Overwrite(Patched(OldFile(208, OsClass::WindowsNt4), 12, count));
+        CHECK(store.List() == Names{"One", "Two"});
+        CHECK(store.List() == Names{"One", "Two"});
+        CHECK(ByteReader(store.Contents()).At(32).U32() == 2);
     }
 }
 
