@@ -91,6 +91,17 @@ TEST_CASE_FIXTURE(SampleSheet, "a paper that the printer does not offer becomes 
     CHECK(result.dmPaperWidth == defaults.dmPaperWidth);
 }
 
+TEST_CASE_FIXTURE(SampleSheet, "settings of the older layout are taken only where it is laid out like ours")
+{
+    DRIVER_DEVMODE start = Defaults();
+    start.dmDriverExtra = kOlderPrivateSize;
+    start.pdFeature15 = 1;
+    SetField(start.pdPresetName, "misread");
+    const DRIVER_DEVMODE result = Open({.devmode = start}).Ok();
+    CHECK(result.pdFeature15 == 1);
+    CHECK(FieldText(result.pdPresetName).empty());
+}
+
 TEST_CASE_FIXTURE(SampleSheet, "a dialog edits a copy, which only OK writes back")
 {
     OpenSheet sheet = Open();
