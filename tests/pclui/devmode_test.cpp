@@ -88,6 +88,16 @@ TEST_CASE("The spooler gets the default DEVMODE, and any DEVMODE in older sizes"
     REQUIRE(Convert(printer, CDM_CONVERT, &old, &current, size) == ERROR_SUCCESS);
     CHECK(size == 1320);
     CHECK(current.pdCapsA == defaults.pdCapsA);
+
+    // What follows the watermark in the older layout is not what follows it in ours.
+    DRIVER_DEVMODE older = defaults;
+    older.dmDriverExtra = kOlderPrivateSize;
+    older.pdFeature15 = 1;
+    SetField(older.pdPresetName, "misread");
+    current = BlankDevmode();
+    REQUIRE(Convert(printer, CDM_CONVERT, &older, &current, size) == ERROR_SUCCESS);
+    CHECK(current.pdFeature15 == 1);
+    CHECK(FieldText(current.pdPresetName).empty());
 }
 
 TEST_CASE("Without one of its files the driver says so and does not print")
