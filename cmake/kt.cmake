@@ -75,11 +75,17 @@ function(kt_add_program name)
     kt_place(${name})
 endfunction()
 
-# kt_add_tests(<name> ...): the doctest program build/tests/<name>_tests.exe.
+# kt_add_tests(<name> ... [RUN <option>...]): the doctest program build/tests/<name>_tests.exe, run with these options.
 function(kt_add_tests name)
-    kt_add_program(${name}_tests FILE ${name}_tests.exe INTO ${KT_TESTS_DIR} ${ARGN})
+    cmake_parse_arguments(test "" "" "RUN" ${ARGN})
+    kt_add_program(${name}_tests FILE ${name}_tests.exe INTO ${KT_TESTS_DIR} ${test_UNPARSED_ARGUMENTS})
     target_link_libraries(${name}_tests PRIVATE test_main test_support)
-    add_test(NAME ${name} COMMAND ${KT_IN_WINE} $<TARGET_FILE:${name}_tests>)
+    kt_add_test_run(${name} ${name}_tests ${test_RUN})
+endfunction()
+
+# kt_add_test_run(<name> <program> <option>...): one more run of a test program, say with some of its test cases.
+function(kt_add_test_run name program)
+    add_test(NAME ${name} COMMAND ${KT_IN_WINE} $<TARGET_FILE:${program}> ${ARGN})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()
 

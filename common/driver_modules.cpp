@@ -8,6 +8,12 @@ namespace {
 
 constexpr short kFallbackResolution = 600;
 
+/// What the interface library answers when it cannot load the model library, or it lacks the export.
+bool IsModelUnreachable(DWORD error)
+{
+    return error == ERROR_DLL_NOT_FOUND || error == ERROR_PROC_NOT_FOUND;
+}
+
 bool Revise(const DriverModules& modules, DEVMODEW* in, DRIVER_DEVMODE& out, ReviseType type)
 {
     if (!modules.modelData) return false;
@@ -17,7 +23,10 @@ bool Revise(const DriverModules& modules, DEVMODEW* in, DRIVER_DEVMODE& out, Rev
         return false;
     }
     auto* revise = FindExport<decltype(uiReviseDevmodeEx)>(modules.interfaceModule, "uiReviseDevmodeEx");
-    return revise && revise(modules.printer, modules.modelData.get(), in, &out, type) == ERROR_SUCCESS;
+    if (!revise) return false;
+    const DWORD error = revise(modules.printer, modules.modelData.get(), in, &out, type);
+    if (IsModelUnreachable(error)) modules.modelLost = true;
+    return error == ERROR_SUCCESS;
 }
 
 } // namespace
@@ -25,7 +34,10 @@ bool Revise(const DriverModules& modules, DEVMODEW* in, DRIVER_DEVMODE& out, Rev
 DWORD DriverModules::operator()(ModelInfo info, int16_t item, DWORD mode, void* buffer, DWORD* size, DWORD* count) const
 {
     auto* query = FindExport<decltype(uiGetMyPrinterInfo)>(interfaceModule, "uiGetMyPrinterInfo");
-    return query ? query(printer, modelData.get(), info, item, mode, buffer, size, count) : ERROR_PROC_NOT_FOUND;
+    if (!query) return ERROR_PROC_NOT_FOUND;
+    const DWORD error = query(printer, modelData.get(), info, item, mode, buffer, size, count);
+    if (IsModelUnreachable(error)) modelLost = true;
+    return error;
 }
 
 DWORD DriverModules::Enumerate(PrinterInfoList list, void* buffer, DWORD* size, DWORD* count) const

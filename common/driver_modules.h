@@ -2,6 +2,7 @@
 // and the interface library, which they load from the driver directory.
 //
 // Whatever is missing is not an error. Its questions just go unanswered, and the caller uses its own defaults.
+// A model that was there and then cannot be asked is another matter: its defaults would print another job.
 #pragma once
 
 #include "common/model_query.h"
@@ -17,6 +18,10 @@ struct DriverModules {
     ModelImage modelData;
     Library interfaceModule;
     Library modelModule;
+
+    /// Set when the interface library could not reach the model for a question that it was asked. The answer was
+    /// then no answer at all, which a caller must not take for the model's own "no such row".
+    mutable bool modelLost = false;
 
     MODEL_BINDING Binding() const { return {modelModule.get(), modelData.get()}; }
 

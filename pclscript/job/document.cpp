@@ -94,13 +94,16 @@ void AdmitJob(PDEV& pdev)
 }
 
 /// Our own defaults serve a printer without a data file. In place of a model that cannot be asked, they would print
-/// another job than the user has set up.
-void RefuseJobIfModelIsMute(PDEV& pdev)
+/// another job than the user has set up. That holds for one question that found no model as much as for all.
+/// True when this refuses a job that was going on.
+bool RefuseJobIfModelIsMute(PDEV& pdev)
 {
     const DriverModules& modules = pdev.modules;
-    if (!modules.modelData || (modules.interfaceModule && modules.modelModule)) return;
+    if (!modules.modelData || (modules.interfaceModule && modules.modelModule && !modules.modelLost)) return false;
+    const bool wasGoingOn = !IsAborted(pdev);
     AbortJob(pdev);
     ShowPrintError(pdev, ERROR_MOD_NOT_FOUND);
+    return wasGoingOn;
 }
 
 bool StartStreamPage(PDEV& pdev, SURFOBJ& surface)
@@ -117,6 +120,7 @@ bool StartStreamPage(PDEV& pdev, SURFOBJ& surface)
 
     if (pdev.outputMode == OutputMode::Raster) BeginRasterPage(pdev, surface);
     BeginPageStream(pdev);
+    RefuseJobIfModelIsMute(pdev);
     return !IsAborted(pdev);
 }
 
@@ -177,6 +181,7 @@ bool EndStreamDocument(PDEV& pdev)
         RemoveAllFonts(pdev);
         EndJobStream(pdev);
     }
+    RefuseJobIfModelIsMute(pdev);
     HandBackDeptCode(pdev);
     return !IsAborted(pdev);
 }
@@ -192,7 +197,10 @@ bool EndDocument(PDEV& pdev, bool abandoned)
 
     const Road road = RoadOf(pdev);
     const bool recorded = (road == Road::Record || road == Road::Count) && pdev.document.pageCount > 0;
-    return recorded ? EndRecordedDocument(pdev, abandoned) : EndStreamDocument(pdev);
+    if (!recorded) return EndStreamDocument(pdev);
+    // A recording that asked the model in vain is discarded, not played.
+    const bool refused = RefuseJobIfModelIsMute(pdev);
+    return EndRecordedDocument(pdev, abandoned) && !refused;
 }
 
 /// The document hooks have no surface that the engine could be asked about.
@@ -220,6 +228,7 @@ bool ClosePage(PDEV& pdev)
         return EndEmfPage(pdev);
     }
     EndPageStream(pdev);
+    RefuseJobIfModelIsMute(pdev);
     return !IsAborted(pdev);
 }
 

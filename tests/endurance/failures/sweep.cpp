@@ -4,6 +4,8 @@
 
 #include <doctest.h>
 
+#include <cstdlib>
+
 namespace kt::test {
 namespace {
 
@@ -48,14 +50,16 @@ bool IsTurnToFail(std::wstring_view what)
     return true;
 }
 
-void FailEachCallInTurn(JobKind kind)
+void FailEachCallInTurn(JobKind kind, int every)
 {
+    if (const char* chosen = std::getenv("KT_SWEEP_EVERY")) every = std::atoi(chosen);
+    REQUIRE(every > 0);
     run = {};
     const SmallJob job(kind);
     const std::string whole = PrintWithFailure(job, 0).value();
 
     int call = 1;
-    for (;; ++call) {
+    for (;; call += every) {
         const std::optional<std::string> printed = PrintWithFailure(job, call);
         INFO(NameOf(kind), " job, call ", call, ": ", run.failed);
         CHECK((!printed || *printed == whole));

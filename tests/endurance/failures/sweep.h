@@ -11,6 +11,9 @@ bool IsTurnToFail(std::wstring_view what);
 
 /// Makes one run for each call of `IsTurnToFail` in the job. Each must print the whole job or tell the application that
 /// it has not, and must leave no file behind.
-void FailEachCallInTurn(JobKind kind);
+///
+/// Where a job makes hundreds of such calls, a short run fails only every `every`-th, from the first on.
+/// KT_SWEEP_EVERY=1 in the environment fails each of them all the same.
+void FailEachCallInTurn(JobKind kind, int every = 1);
 
 } // namespace kt::test
