@@ -152,6 +152,11 @@ void HostModule(HMODULE module)
     RewriteImports(module);
 }
 
+FARPROC FindHostedExport(HMODULE module, LPCSTR name)
+{
+    return HostedGetProcAddress(module, name);
+}
+
 Library LoadHosted(const std::wstring& path)
 {
     return Library(HostedLoadLibraryW(path.c_str()));

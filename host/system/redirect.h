@@ -35,6 +35,9 @@ void RedirectForGood(const char* name, Function* replacement)
 /// Puts a loaded module under the redirections, and with it every module that it loads, those of Windows excepted.
 void HostModule(HMODULE module);
 
+/// What GetProcAddress gives a hosted module: the export, or its replacement. For a replacement of GetProcAddress.
+FARPROC FindHostedExport(HMODULE module, LPCSTR name);
+
 /// Loads a library and hosts it.
 Library LoadHosted(const std::wstring& path);
 

@@ -5,9 +5,13 @@
 
 namespace kt::test {
 
-enum class JobKind { Raster, Vector, FourUp };
+enum class JobKind { Raster, Vector, FourUp, Colour, FourUpToFile, Despooled };
 
 inline constexpr JobKind kJobKinds[] = {JobKind::Raster, JobKind::Vector, JobKind::FourUp};
+
+/// The roads that the kinds above leave out: bands halftoned by the colour library, a recorded job printed into a file,
+/// and one that carries its fonts to the outside despool program.
+inline constexpr JobKind kOtherJobKinds[] = {JobKind::Colour, JobKind::FourUpToFile, JobKind::Despooled};
 
 std::string NameOf(JobKind kind);
 
@@ -16,14 +20,17 @@ class SmallJob {
 public:
     explicit SmallJob(JobKind kind);
 
-    /// Leaves the output at the port. Throws `host::Error` when the application is told of a failure.
-    void Print() const;
+    /// Gives what reached the port, or the file. Throws `host::Error` when the application is told of a failure, or
+    /// the despool program gives up.
+    PrintedJob Print() const;
 
 private:
+    JobKind kind_;
     DRIVER_DEVMODE settings_;
 };
 
-/// The names of the files and folders that jobs have left in the driver's spool folder, with a space after each.
+/// The names of the files and folders that jobs have left in the driver's spool folder, and of job-information files
+/// and print-to-file slots left behind, with a space after each.
 std::string LeftJobFiles();
 
 } // namespace kt::test

@@ -61,7 +61,6 @@ std::pair<Usage, Usage> UsageAroundJobs(int count)
     const auto print = [](std::initializer_list<const SmallJob*> jobs, int count) {
         for (int i = 0; i < count; ++i) {
             jobs.begin()[i % jobs.size()]->Print();
-            SamplePrinter().TakeOutput();
         }
         return CurrentUsage();
     };

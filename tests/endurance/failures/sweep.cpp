@@ -33,12 +33,10 @@ std::optional<std::string> PrintWithFailure(const SmallJob& job, int failingCall
 {
     run = {.failingCall = failingCall};
     try {
-        job.Print();
+        return Contents(job.Print());
     } catch (const host::Error&) {
-        SamplePrinter().TakeOutput();
         return std::nullopt;
     }
-    return Contents(TakeJob(SamplePrinter()));
 }
 
 } // namespace
