@@ -57,6 +57,8 @@ bool Adopt(const PROCESS_INFORMATION& process)
     return false;
 }
 
+} // namespace
+
 BOOL WINAPI HostedCreateProcessAsUser(HANDLE user, LPCWSTR program, LPWSTR commandLine,
                                       SECURITY_ATTRIBUTES* processAccess, SECURITY_ATTRIBUTES* threadAccess,
                                       BOOL inherit, DWORD flags, void* environment, LPCWSTR folder,
@@ -76,8 +78,6 @@ BOOL WINAPI HostedCreateProcess(LPCWSTR program, LPWSTR commandLine, SECURITY_AT
     return HostedCreateProcessAsUser(nullptr, program, commandLine, processAccess, threadAccess, inherit, flags,
                                      environment, folder, startup, process);
 }
-
-} // namespace
 
 void HostDespoolers()
 {

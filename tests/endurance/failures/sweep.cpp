@@ -9,14 +9,6 @@
 namespace kt::test {
 namespace {
 
-struct Run {
-    int failingCall = 0; ///< Counted from 1.
-    int calls = 0;
-    std::string failed;
-};
-
-Run run;
-
 /// All that decides what comes out on paper. The PJL lines hold the time of day.
 std::string Contents(const PrintedJob& job)
 {
@@ -29,9 +21,9 @@ std::string Contents(const PrintedJob& job)
 }
 
 /// Nothing when the application is told of a failure.
-std::optional<std::string> PrintWithFailure(const SmallJob& job, int failingCall)
+std::optional<std::string> PrintWithFailure(host::FailureSweep& sweep, const SmallJob& job, int failingCall)
 {
-    run = {.failingCall = failingCall};
+    sweep.BeginRun(failingCall);
     try {
         return Contents(job.Print());
     } catch (const host::Error&) {
@@ -41,28 +33,21 @@ std::optional<std::string> PrintWithFailure(const SmallJob& job, int failingCall
 
 } // namespace
 
-bool IsTurnToFail(std::wstring_view what)
-{
-    if (++run.calls != run.failingCall) return false;
-    run.failed = host::ToUtf8(what);
-    return true;
-}
-
-void FailEachCallInTurn(JobKind kind, int every)
+void FailEachCallInTurn(host::FailureSweep& sweep, JobKind kind, int every)
 {
     if (const char* chosen = std::getenv("KT_SWEEP_EVERY")) every = std::atoi(chosen);
     REQUIRE(every > 0);
-    run = {};
     const SmallJob job(kind);
-    const std::string whole = PrintWithFailure(job, 0).value();
+    const std::string whole = PrintWithFailure(sweep, job, 0).value();
 
     int call = 1;
     for (;; call += every) {
-        const std::optional<std::string> printed = PrintWithFailure(job, call);
-        INFO(NameOf(kind), " job, call ", call, ": ", run.failed);
+        const std::optional<std::string> printed = PrintWithFailure(sweep, job, call);
+        const std::string failed = sweep.Failed();
+        INFO(NameOf(kind), " job, call ", call, ": ", failed);
         CHECK((!printed || *printed == whole));
         REQUIRE(LeftJobFiles() == "");
-        if (run.failed.empty()) {
+        if (failed.empty()) {
             // The job has no call left to fail, and the failures before have done no lasting harm.
             CHECK(printed.has_value());
             break;
