@@ -2,7 +2,7 @@
 
 #include "pclscript/render/pdev.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace kt::render {
 namespace {
@@ -15,8 +15,6 @@ constexpr SIZEL kBuiltInA4 = {4960, 7014};
 
 /// Very nearly 1/254; the sizes of custom papers depend on this very value.
 constexpr double kInchesPerTenthMm = 0.0039375;
-
-constexpr size_t kUsualSourceCount = 3;
 
 bool IsCustomPaper(int paper)
 {
@@ -84,25 +82,6 @@ PAPER_METRICS Rescaled(PAPER_METRICS metrics, int fromDpi, int toDpi)
     return metrics;
 }
 
-std::vector<int16_t> SourcesOfPaper(const PDEV& pdev, int paper)
-{
-    const auto standard = QueryOrZero<PAPER_RECORD>(pdev.modules, paper);
-    const auto custom = QueryOrZero<CUSTOM_PAPER_RECORD>(pdev.modules, ModelInfo::CustomPaper);
-    const auto sources = standard.Sources().empty() && paper >= kFirstUserPaper ? custom.Sources() : standard.Sources();
-    return {sources.begin(), sources.end()};
-}
-
-void RemoveAbsentTrays(const PDEV& pdev, std::vector<int16_t>& sources)
-{
-    const size_t listed = QueryAll<NAMED_ITEM>(pdev.modules, ModelInfo::Sources).size();
-    const size_t installed = pdev.devmode.pdOptionalTrayCount;
-    if (sources.size() <= (listed > 0 ? listed : kUsualSourceCount) + installed) return;
-
-    const auto trays = QueryAll<SOURCE_RECORD>(pdev.modules, ModelInfo::OptionalTrays);
-    for (size_t index = installed; index < trays.size(); ++index)
-        std::erase(sources, trays[index].id);
-}
-
 } // namespace
 
 PAPER_METRICS GetPaperMetrics(const PDEV& pdev, int paper, int orientation, int dpi)
@@ -121,19 +100,6 @@ uint16_t GetPaperCode(const PDEV& pdev, int paper)
     if (IsCustomPaper(paper)) return kCustomPaperCode;
     const auto name = QueryOrZero<DEVICE_NAME>(pdev.modules, ModelInfo::Papers, FindStandardPaper(pdev, paper).id);
     return Has(name.flags, DeviceNameFlags::Code) ? name.code : kCustomPaperCode;
-}
-
-std::vector<int16_t> BuildPaperSourceList(const PDEV& pdev, int paper, int media)
-{
-    if (paper == 0 || media == 0) return {};
-    std::vector<int16_t> sources = SourcesOfPaper(pdev, paper);
-    if (const auto type = QueryOne<MEDIA_RECORD>(pdev.modules, media)) {
-        const auto takers = type->Sources();
-        if (sources.empty()) sources.assign(takers.begin(), takers.end());
-        std::erase_if(sources, [&](int16_t source) { return std::ranges::count(takers, source) == 0; });
-    }
-    RemoveAbsentTrays(pdev, sources);
-    return sources;
 }
 
 } // namespace kt::render

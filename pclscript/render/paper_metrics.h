@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace kt::render {
 
@@ -35,8 +34,5 @@ std::optional<Record> QuerySourceOrTray(const ModelSource auto& model, int sourc
     const auto record = QueryOne<Record>(model, ModelInfo::Sources, source);
     return record ? record : QueryOne<Record>(model, ModelInfo::OptionalTrays, source);
 }
-
-/// The installed sources that take both the paper and the media type.
-std::vector<int16_t> BuildPaperSourceList(const PDEV& pdev, int paper, int media);
 
 } // namespace kt::render

@@ -42,7 +42,6 @@ enum class JobState : uint32_t {
     CancelledByCheck = 0x20, ///< The pre-print check refused the job: pages are counted, not printed.
     PagesSwallowed = 0x40,   ///< The user cancelled a prompt: pages are counted, not printed.
     JobPrompt = 0x80,        ///< The job type asks for its box name and password at print time.
-    Suppressed = 0x100,      ///< Writes succeed and are dropped.
     FlushBeforeTrailer = 0x200,
 };
 KT_FLAGS(JobState);

@@ -27,7 +27,7 @@ bool CheckAbortThrottled(PDEV& pdev)
 
 bool IsOutputDiscarded(const PDEV& pdev)
 {
-    return Has(pdev.jobFlags, JobState::Suppressed) || RoadOf(pdev) == Road::Count;
+    return RoadOf(pdev) == Road::Count;
 }
 
 bool SendToSpooler(PDEV& pdev, ByteSpan bytes)

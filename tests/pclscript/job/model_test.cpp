@@ -298,16 +298,6 @@ TEST_CASE("the render mode picks the threshold matrix, whose largest value gives
     }
 }
 
-TEST_CASE("the sources for a paper are those that take its media type and are installed")
-{
-    const auto pdev = MakePdev(SamplePrinter(), SampleSettings());
-    pdev->devmode.pdOptionalTrayCount = 1;
-    CHECK(BuildPaperSourceList(*pdev, DMPAPER_A4, DMMEDIA_STANDARD) ==
-          std::vector<int16_t>{DMBIN_AUTO, DMBIN_MANUAL, DMBIN_UPPER, DMBIN_LOWER, models::kTray3});
-    CHECK(BuildPaperSourceList(*pdev, kFirstUserPaper, models::kThickMedia) ==
-          std::vector<int16_t>{DMBIN_AUTO, DMBIN_MANUAL});
-}
-
 TEST_CASE("a DC without settings has the model's defaults")
 {
     const host::Device device(host::Driver::Load(InstalledPrinter::File(L"KTRENDER.DLL")), SamplePrinter().Handle(),
