@@ -113,7 +113,7 @@ KT_FLAGS(JobFlags);
 enum class UnitFlags : uint16_t { MetricCountry = 1 << 0, Millimetres = 1 << 1 };
 KT_FLAGS(UnitFlags);
 
-enum class CoverFlags : uint16_t { Cover1 = 1 << 0, Cover2 = 1 << 1 };
+enum class CoverFlags : uint16_t { Cover1 = 1 << 0, Cover2 = 1 << 1, Both = Cover1 | Cover2 };
 KT_FLAGS(CoverFlags);
 
 enum class DeptFlags : uint16_t { InUse = 1 << 0, KeepCode = 1 << 1, Counter = 1 << 2 };

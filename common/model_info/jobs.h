@@ -285,6 +285,11 @@ struct PRECHECK_SOURCE : PRECHECK_PAPER {
 };
 static_assert(sizeof(PRECHECK_SOURCE) == 16);
 
+/// Groups of the pre-check table that the check knows by their ids.
+inline constexpr int16_t kOtherPaperGroup = 12;
+inline constexpr int16_t kNoPaperGroup = 13;
+inline constexpr int16_t kAutomaticSourceGroup = 1; ///< Of the sources.
+
 /// The papers that the printer reports under one code.
 struct PRECHECK_PAPER_GROUP {
     static constexpr ModelQuestion kQuestions[] = {{ModelInfo::PreCheck, 3}};

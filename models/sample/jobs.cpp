@@ -7,11 +7,6 @@ namespace {
 constexpr INPUT_RULE kDigits8 = {InputFlags::Restricted | InputFlags::Digits, 8};
 constexpr INPUT_RULE kPin = {InputFlags::Restricted | InputFlags::Digits | InputFlags::FullLength, 4};
 
-// The check knows these groups by their ids.
-constexpr int16_t kOtherPaperGroup = 12;
-constexpr int16_t kNoPaperGroup = 13;
-constexpr int16_t kAutomaticSourceGroup = 1;
-
 JOB_TYPE_RECORD StoredJob(JobTypeRules fields)
 {
     return {.rules = JobTypeRules::Offered | fields,

@@ -7,7 +7,6 @@ namespace {
 
 constexpr CapsA kJobTypes =
     CapsA::ProofJobs | CapsA::MailboxJobs | CapsA::SecureBoxJobs | CapsA::StoredJobs | CapsA::PrivateJobs;
-constexpr CoverFlags kBothCovers = CoverFlags::Cover1 | CoverFlags::Cover2;
 
 /// A feature whose options are 0 and its own bit of a word that it shares with others.
 template <class Word>
@@ -271,7 +270,7 @@ int GetSettingValue(const DRIVER_DEVMODE& dm, int paper, Setting setting)
     case Setting::Cover2PrintAndMedia: return Packed(dm.pdCover2Print, LOWORD(dm.pdCover2Media));
     case Setting::Cover1Source: return dm.pdCover1Source;
     case Setting::Cover2Source: return dm.pdCover2Source;
-    case Setting::CoversAndDuplexKind: return Packed(dm.pdCoverFlags & kBothCovers, duplexKind);
+    case Setting::CoversAndDuplexKind: return Packed(dm.pdCoverFlags & CoverFlags::Both, duplexKind);
     case Setting::DuplexAndKind: return Packed(dm.dmDuplex, duplexKind);
     case Setting::StapleAndOrientedPaper: return Packed(GetEffectiveOrientation(dm), dm.pdStapleCode, paper);
     case Setting::PunchAndOrientedPaper: return Packed(GetEffectiveOrientation(dm), dm.pdPunchCode, paper);

@@ -14,8 +14,6 @@ struct ForcedOption {
     AnyValue option;
 };
 
-constexpr CoverFlags kBothCovers = CoverFlags::Cover1 | CoverFlags::Cover2;
-
 constexpr ForcedOption kForcedOptions[] = {
     {Setting::Booklet, LayoutMode::Booklet, Feature::Cover2, kOff},
     {Setting::Booklet, LayoutMode::Booklet, Feature::BindingMargin, kOff},
@@ -49,7 +47,7 @@ constexpr ForcedOption kForcedOptions[] = {
 
     {Setting::CoversAndDuplexKind, Packed(CoverFlags::Cover1, kSecondDuplexKind), Feature::Duplex, DMDUP_SIMPLEX},
     {Setting::CoversAndDuplexKind, Packed(CoverFlags::Cover2, kSecondDuplexKind), Feature::Duplex, DMDUP_SIMPLEX},
-    {Setting::CoversAndDuplexKind, Packed(kBothCovers, kSecondDuplexKind), Feature::Duplex, DMDUP_SIMPLEX},
+    {Setting::CoversAndDuplexKind, Packed(CoverFlags::Both, kSecondDuplexKind), Feature::Duplex, DMDUP_SIMPLEX},
 
     {Setting::ReverseOrder, kOn, Feature::Cover1, kOff},
     {Setting::ReverseOrder, kOn, Feature::Cover2, kOff},

@@ -65,11 +65,6 @@ UINT FindDeptCodeProblem(DeptCodeQuery* ask, const PORT_INFO& port, const PRIVAT
 
 // The printer's state and paper
 
-// Groups of the model's pre-check table that have a meaning of their own.
-constexpr int16_t kOtherPaperGroup = 12;
-constexpr int16_t kNoPaperGroup = 13;
-constexpr int16_t kAutomaticSourceGroup = 1;
-
 /// One job as the model's pre-check table sees it.
 struct CheckedJob {
     MODEL_BINDING binding;
