@@ -1,7 +1,7 @@
 #include "player/printer_model.h"
 
 #include "common/model_query.h"
-#include "player/units.h"
+#include "common/units.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "common/byte_writer.h"
 #include "common/strings.h"
+#include "common/units.h"
 #include "host/engine/surface.h"
 
 #include <bit>
@@ -44,7 +45,6 @@ Font::Font(std::shared_ptr<Typeface> face, const Transform& transform, LONG dots
               .sizLogResPpi = {dotsPerInch, dotsPerInch}},
       xform(transform), face_(std::move(face)), dc_(CreateCompatibleDC(nullptr))
 {
-    constexpr double kPointsPerInch = 72;
     ulStyleSize = ToPixel(Em() * kPointsPerInch / dotsPerInch);
     const LOGFONTW description = face_->AtHeight(std::max(ToPixel(Em()), 1L));
     font_.reset(CreateFontIndirectW(&description));

@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/strings.h"
+#include "common/units.h"
 #include "host/dc/metafile.h"
 #include "host/print/sample_picture.h"
 
@@ -34,7 +35,7 @@ struct Type {
 
 OwnedFont FontOf(const Type& type)
 {
-    LOGFONTW font = {-MulDiv(type.points, 600, 72), 0, type.degrees * 10, type.degrees * 10, type.weight, type.italic};
+    LOGFONTW font = {-MulDiv(type.points, 600, kPointsPerInch), 0, type.degrees * 10, type.degrees * 10, type.weight, type.italic};
     SetField(font.lfFaceName, type.face);
     return OwnedFont(CreateFontIndirectW(&font));
 }

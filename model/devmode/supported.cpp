@@ -1,13 +1,15 @@
 // Whether the model has a given paper, source or media type.
 #include "model/devmode/revision.h"
 
+#include "common/units.h"
+
 namespace kt::model {
 namespace {
 
 /// 1/600 inch to 0.1 mm, by way of whole hundredths of an inch.
 int DotsToTenthsOfMm(int16_t dots)
 {
-    return dots / 6 * 254 / 100;
+    return dots / 6 * kTenthsOfMmPerInch / 100;
 }
 
 /// Each limit is given in both units, and the more generous of the two counts.

@@ -1,4 +1,5 @@
 // Papers, media types, sources, optional trays and two-sided printing.
+#include "common/units.h"
 #include "model/readers.h"
 
 namespace kt::model {
@@ -12,7 +13,6 @@ using TrayUnitRow = format::TrayUnitRow<Stored>;
 
 int16_t DotsToTenthsOfMm(int16_t dots, int32_t dpi)
 {
-    constexpr int32_t kTenthsOfMmPerInch = 254;
     return dpi == 0 ? 0 : int16_t(dots * kTenthsOfMmPerInch / dpi);
 }
 

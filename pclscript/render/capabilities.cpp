@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "common/spooler.h"
+#include "common/units.h"
 #include "pclscript/render/units.h"
 
 namespace kt::render {
@@ -118,7 +119,7 @@ ULONG ReportedBitsPerPixel(const PDEV& pdev)
 /// Ten points at the device's resolution.
 LOGFONTW DefaultFont(int dpi, BYTE pitchAndFamily)
 {
-    return {.lfHeight = -(10 * dpi + 36) / 72,
+    return {.lfHeight = -(10 * dpi + kPointsPerInch / 2) / kPointsPerInch,
             .lfWeight = FW_NORMAL,
             .lfCharSet = DEFAULT_CHARSET,
             .lfPitchAndFamily = pitchAndFamily};

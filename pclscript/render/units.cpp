@@ -1,12 +1,13 @@
 #include "pclscript/render/units.h"
 
+#include "common/units.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace kt::render {
 namespace {
 
-constexpr double kMicronsPerInch = 25400;
 constexpr float kInchesPerMicron = 3.937008e-5f;
 
 /// Added before truncation, so that a length which was whole dots comes back as the same dots.
@@ -34,7 +35,7 @@ LONG MicronsToDots(LONG microns, LONG dpi)
 
 LONG DotsToMicrons(LONG dots, LONG dpi)
 {
-    return static_cast<LONG>(dots * kMicronsPerInch / dpi + kRoundingAllowance);
+    return static_cast<LONG>(dots * double{kMicronsPerInch} / dpi + kRoundingAllowance);
 }
 
 float SinDegrees(float degrees)

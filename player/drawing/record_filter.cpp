@@ -3,7 +3,7 @@
 #include "common/guard.h"
 #include "player/drawing/confinement.h"
 #include "player/drawing/halftone_blit.h"
-#include "player/units.h"
+#include "common/units.h"
 
 #include <array>
 #include <climits>

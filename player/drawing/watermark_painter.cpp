@@ -2,7 +2,7 @@
 
 #include "common/handles.h"
 #include "common/strings.h"
-#include "player/units.h"
+#include "common/units.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,6 +4,7 @@
 #include "common/devmode.h"
 #include "common/job_flags.h"
 #include "common/model_data.h"
+#include "common/units.h"
 #include "sheets/core/user_papers.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 
 namespace kt::sheets {
 
-constexpr int kTenthsOfMmPerInch = 254;
 constexpr int kPaperDpi = 600;
 constexpr int kDotsPerHundredthInch = kPaperDpi / 100;
 

@@ -1,6 +1,7 @@
 #include "pclscript/job/recording/page_writer.h"
 
 #include "common/files.h"
+#include "common/units.h"
 
 namespace kt::render {
 namespace {
@@ -64,8 +65,7 @@ EmfPageWriter::EmfPageWriter(KernelHandle file, SIZEL size, LONG dpi)
 
 ENHMETAHEADER EmfPageWriter::Header() const
 {
-    constexpr int64_t kMicronsPerInch = 25400;
-    const SIZEL microns = {LONG(size_.cx * kMicronsPerInch / dpi_), LONG(size_.cy * kMicronsPerInch / dpi_)};
+    const SIZEL microns = {LONG(int64_t{size_.cx} * kMicronsPerInch / dpi_), LONG(int64_t{size_.cy} * kMicronsPerInch / dpi_)};
     const auto toMillimetres = [](LONG length) { return ((length + 5) / 10 + 50) / 100; };
     const SIZEL millimetres = {toMillimetres(microns.cx), toMillimetres(microns.cy)};
     return {.iType = EMR_HEADER,

@@ -6,6 +6,7 @@
 #include "common/resources/icons.h"
 #include "common/resources/preset_summary.h"
 #include "common/spooler.h"
+#include "common/units.h"
 #include "sheets/framework/control_layout.h"
 #include "sheets/framework/lists.h"
 #include "sheets/framework/setting_lookups.h"
@@ -245,7 +246,7 @@ void CWatermarkEditorDialog::OnFont()
 {
     const OwnedDc printer = CreatePrinterDc(context_);
     LOGFONTA font = record_.font;
-    font.lfHeight = -MulDiv(record_.points, GetDeviceCaps(WindowDc(handle_).get(), LOGPIXELSY), 72);
+    font.lfHeight = -MulDiv(record_.points, GetDeviceCaps(WindowDc(handle_).get(), LOGPIXELSY), kPointsPerInch);
     CHOOSEFONTA request{
         .lStructSize = sizeof request,
         .hwndOwner = handle_,

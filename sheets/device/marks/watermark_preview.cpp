@@ -3,6 +3,7 @@
 #include "common/drawing.h"
 #include "common/resources/icons.h"
 #include "common/strings.h"
+#include "common/units.h"
 #include "sheets/device/marks/page_picture.h"
 #include "sheets/framework/resource_scope.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr COLORREF kBorderColor = RGB(0x00, 0x41, 0x84);
 constexpr int kBorderWidth = 2;
 constexpr PaperSize kA4 = {2100, 2970};
-constexpr int kPointsPerInch = 72;
 
 double Radians(int degrees)
 {
