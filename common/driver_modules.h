@@ -12,6 +12,10 @@
 
 namespace kt {
 
+/// The files by which the spooler knows the driver. Both lie in the driver directory.
+inline constexpr wchar_t kGraphicsLibrary[] = L"KTRENDER.DLL";
+inline constexpr wchar_t kInterfaceLibrary[] = L"KTFRONT.DLL";
+
 /// A ModelSource that asks through the interface library: `QueryOne<PAPER_RECORD>(modules, DMPAPER_A4)`.
 struct DriverModules {
     HANDLE printer = nullptr; ///< Not owned.

@@ -1,6 +1,7 @@
 #include "pclui/driver_files.h"
 
 #include "common/despool_request.h"
+#include "common/driver_modules.h"
 #include "common/files.h"
 #include "common/job_policy.h"
 #include "common/resources/front.h"
@@ -9,8 +10,6 @@
 
 namespace kt::front {
 namespace {
-
-constexpr wchar_t kGraphicsLibrary[] = L"KTRENDER.DLL";
 
 /// Of the files that a model lists, only these are needed in order to print.
 bool IsPrintTimeTool(const FILE_RECORD& file)

@@ -11,3 +11,13 @@
 #undef _X86_
 #include <winddi.h>
 #pragma pop_macro("_X86_")
+
+namespace kt {
+
+/// BRUSHOBJ::iSolidColor of a brush that has a pattern in place of one colour.
+inline constexpr ULONG kNoSolidColor = 0xFFFFFFFF;
+
+/// A path record marked PD_BEZIERS gives each curve as its two control points and its end point.
+inline constexpr size_t kPointsPerCurve = 3;
+
+} // namespace kt

@@ -33,6 +33,10 @@ KT_FLAGS(RenderFlags);
 enum class ResolutionPjl : uint32_t { None = 0, AsymmetricSwitch = 0x2, BothAxes = 0x8 };
 KT_FLAGS(ResolutionPjl);
 
+/// The resolutions that pdResolutionKind may name run from 1 to kLastResolutionKind.
+inline constexpr uint16_t kStandardResolutionKind = 2;
+inline constexpr uint16_t kLastResolutionKind = 4;
+
 struct RESOLUTION_RECORD {
     static constexpr ModelQuestion kQuestions[] = {{ModelInfo::Resolutions, 1}};
     int16_t id;

@@ -1,5 +1,6 @@
 #include "host/dc/despoolers.h"
 
+#include "common/despool_request.h"
 #include "common/files.h"
 #include "common/library.h"
 #include "common/strings.h"
@@ -15,7 +16,7 @@ std::vector<KernelHandle> despoolers;
 
 bool IsDespooler(const wchar_t* program, const wchar_t* commandLine)
 {
-    return TextOrEmpty(program ? program : commandLine).find(L"KTPLAYER.EXE") != std::wstring_view::npos;
+    return TextOrEmpty(program ? program : commandLine).find(kPlayerProgram) != std::wstring_view::npos;
 }
 
 /// Shows `bytes` to another process, and answers where. WriteProcessMemory would need a debugger's rights on Linux.

@@ -9,9 +9,6 @@
 
 namespace kt::host {
 
-/// iSolidColor of a brush that has a pattern.
-inline constexpr ULONG kNoSolidColor = ~0ul;
-
 /// What an application paints with, whatever the device.
 struct Paint {
     COLORREF color = kBlack;

@@ -78,7 +78,7 @@ Path::Path(const Outline& outline, POINTL offset) : PATHOBJ{}, outline_(outline)
 
     for (const PATHDATA& record : records) {
         const ULONG points = record.count - (record.flags & PD_BEGINSUBPATH ? 1 : 0);
-        cCurves += (record.flags & PD_BEZIERS ? points / 3 : points) + (record.flags & PD_CLOSEFIGURE ? 1 : 0);
+        cCurves += (record.flags & PD_BEZIERS ? points / kPointsPerCurve : points) + (record.flags & PD_CLOSEFIGURE ? 1 : 0);
     }
 }
 

@@ -1,14 +1,12 @@
 // Installs the driver and a printer through the spooler, as a setup program would.
 #pragma once
 
+#include "common/driver_modules.h"
 #include "common/handles.h"
 
 #include <string>
 
 namespace kt::host {
-
-inline constexpr wchar_t kGraphicsLibrary[] = L"KTRENDER.DLL";
-inline constexpr wchar_t kInterfaceLibrary[] = L"KTFRONT.DLL";
 
 /// Where the spooler keeps the installed files, with a closing backslash.
 std::wstring InstalledDriverFolder();

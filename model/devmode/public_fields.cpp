@@ -5,8 +5,6 @@ namespace kt::model {
 namespace {
 
 constexpr int16_t kDefaultDpi = 600;
-constexpr uint16_t kDefaultResolutionKind = 2;
-constexpr uint16_t kLastResolutionKind = 4;
 constexpr int16_t kMaxScale = 1000;
 
 /// Windows 95 does not know the absolute colorimetric intent.
@@ -27,7 +25,7 @@ void SetPaperSize(DEVMODEA& dm, PAPER_EXTENT size)
 /// Takes the id, x and y of any of the model's resolution records.
 void SetResolution(ANSI_DEVMODE& dm, const auto& resolution)
 {
-    dm.pdResolutionKind = InRangeOr<uint16_t>(resolution.id, 1, kLastResolutionKind, kDefaultResolutionKind);
+    dm.pdResolutionKind = InRangeOr<uint16_t>(resolution.id, 1, kLastResolutionKind, kStandardResolutionKind);
     dm.dmPrintQuality = int16_t(resolution.x);
     dm.dmYResolution = int16_t(resolution.y);
     dm.dmFields |= DM_YRESOLUTION;
@@ -44,7 +42,7 @@ void FillResolution(OwnModel model, ANSI_DEVMODE& dm)
         SetResolution(dm, *fallback);
     } else {
         dm.dmPrintQuality = dm.dmYResolution = kDefaultDpi;
-        dm.pdResolutionKind = kDefaultResolutionKind;
+        dm.pdResolutionKind = kStandardResolutionKind;
     }
     dm.dmLogPixels = dm.dmPrintQuality;
 }

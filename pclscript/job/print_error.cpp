@@ -50,7 +50,7 @@ void ShowPrintError(PDEV& pdev, DWORD error)
     const PrintErrors kind = KindOfError(error);
     if (!Has(pdev.shownErrors, kind)) {
         Set(pdev.shownErrors, kind);
-        const Library strings = LoadLibraryIn(GetDriverDirectory(pdev.printer), L"KTFRONT.DLL");
+        const Library strings = LoadLibraryIn(GetDriverDirectory(pdev.printer), kInterfaceLibrary);
         MessageBoxW(nullptr, Load(strings, MessageFor(kind)).c_str(), Load(strings, kCaption).c_str(),
                     MB_ICONHAND | MB_SERVICE_NOTIFICATION);
     }

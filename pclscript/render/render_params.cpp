@@ -11,9 +11,6 @@
 namespace kt::render {
 namespace {
 
-constexpr int kStandardResolutionKind = 2;
-constexpr int kLastResolutionKind = 4;
-
 constexpr DitherFlags kEitherHalftone = DitherFlags::DeviceHalftone | DitherFlags::HostHalftone;
 
 bool NamesResolution(const DRIVER_DEVMODE& dm)

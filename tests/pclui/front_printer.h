@@ -24,7 +24,7 @@ struct FrontPrinter : SettingsPrinter {
     DRIVER_DEVMODE Settings() const { return host::DefaultSettings(Name()); }
 
     std::wstring name = Name(); ///< The spooler's prototypes want it writable.
-    Library front = Load(host::kInterfaceLibrary);
+    Library front = Load(kInterfaceLibrary);
 };
 
 /// Room for any DEVMODE, holding one of the sizes given. What lies behind those is a pattern.

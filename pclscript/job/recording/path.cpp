@@ -7,8 +7,6 @@
 namespace kt::render {
 namespace {
 
-constexpr size_t kPointsPerCurve = 3;
-
 bool IsUprightRectangle(std::span<const POINTL> p)
 {
     if (p.size() != 4 && (p.size() != 5 || p[4] != p[0])) return false;

@@ -9,7 +9,6 @@ namespace kt::render {
 
 inline bool IsSolid(const BRUSHOBJ& brush)
 {
-    constexpr ULONG kNoSolidColor = 0xFFFFFFFF;
     return brush.iSolidColor != kNoSolidColor;
 }
 

@@ -5,8 +5,6 @@
 namespace kt::render {
 namespace {
 
-constexpr size_t kPointsPerCurve = 3;
-
 /// What one operator can count, which is also a whole number of curves.
 constexpr size_t kMaxPoints = UINT16_MAX;
 static_assert(kMaxPoints % kPointsPerCurve == 0);
