@@ -169,6 +169,10 @@ KT_FLAGS(LayoutMode);
 
 enum class BookletBinding : uint16_t { Unset, Left, Right };
 
+/// pdZoomAnchor holds one of the cells of a 3 x 3 grid in its low bits.
+inline constexpr uint16_t kZoomAnchorBits = 0xF;
+inline constexpr uint16_t kZoomAnchorCount = 9;
+
 /// What becomes of a page whose orientation is not its cell's.
 enum class PageTurn : uint16_t { Left, Right, None };
 

@@ -82,11 +82,10 @@ void CorrectLayout(OwnModel model, const PRIVATE_DEVMODE& in, Corrector correct)
     correct.Range(Has(caps, CapsB::Nup), &Private::pdNupOption264, 0, 2);
     correct.Range(Has(caps, CapsB::Booklet), &Private::pdBookletMode, 0, Raw(BookletBinding::Right));
 
-    constexpr uint16_t kAnchorBits = 0xF;
     auto zoom = QueryOrZero<ZOOM_RECORD>(model);
     if (!IsUsableRange(zoom.flags, zoom)) zoom = {.minimum = 25, .maximum = 400};
     correct.Range(Has(caps, CapsB::Zoom), &Private::pdZoomPercent, zoom.minimum, zoom.maximum);
-    correct.ResetIf(Has(caps, CapsB::Zoom) && (in.pdZoomAnchor & kAnchorBits) > kLastZoomAnchor,
+    correct.ResetIf(Has(caps, CapsB::Zoom) && (in.pdZoomAnchor & kZoomAnchorBits) > kLastZoomAnchor,
                     &Private::pdZoomAnchor);
 }
 

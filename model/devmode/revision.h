@@ -30,7 +30,7 @@ void RevisePublicFields(OwnModel model, const ANSI_DEVMODE& in, const ANSI_DEVMO
 void RevisePrivateFields(OwnModel model, const ANSI_DEVMODE& in, const ANSI_DEVMODE& defaults, ANSI_DEVMODE& out);
 
 /// The last cell of the 3 x 3 grid of pdZoomAnchor.
-inline constexpr int kLastZoomAnchor = 8;
+inline constexpr int kLastZoomAnchor = kZoomAnchorCount - 1;
 
 enum class PaperClass { Unknown, Standard, Custom };
 

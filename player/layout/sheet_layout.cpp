@@ -56,10 +56,8 @@ void LoadPoster(SheetLayout& layout, const ANSI_DEVMODE& dm)
 
 void LoadZoom(SheetLayout& layout, const ANSI_DEVMODE& dm)
 {
-    constexpr int kAnchorBits = 0xF;
-    constexpr int kAnchors = 9;
     layout.zoom = dm.pdZoomPercent;
-    if (const int anchor = dm.pdZoomAnchor & kAnchorBits; anchor < kAnchors) layout.anchor = anchor;
+    if (const int anchor = dm.pdZoomAnchor & kZoomAnchorBits; anchor < kZoomAnchorCount) layout.anchor = anchor;
 }
 
 bool SameOverlay(const ANSI_DEVMODE& a, const ANSI_DEVMODE& b)

@@ -248,8 +248,6 @@ void Summary::AddCovers()
 void Summary::AddLayout()
 {
     constexpr wchar_t kWithLength[] = L"%s (%s %s)";
-    constexpr UINT kAnchorMask = 0xF;
-    constexpr UINT kAnchorCount = 9;
     switch (dm_.pdLayoutMode) {
     case LayoutMode::Nup:
         return Add(IDS_LAYOUT_NUP, Format(L"%s ( %s )", Text(NameId(kNupPages, dm_.pdNupPages)),
@@ -263,9 +261,9 @@ void Summary::AddLayout()
     }
     case LayoutMode::FitToPaper: return Add(IDS_LAYOUT_FIT, IDS_ON);
     case LayoutMode::Zoom: {
-        const UINT anchor = dm_.pdZoomAnchor & kAnchorMask;
+        const UINT anchor = dm_.pdZoomAnchor & kZoomAnchorBits;
         return Add(IDS_LAYOUT_ZOOM, Format(L"%d%s(%s)", dm_.pdZoomPercent, Text(IDS_SUMMARY_PERCENT),
-                                           Text(anchor < kAnchorCount ? IDS_ANCHORS + anchor : 0)));
+                                           Text(anchor < kZoomAnchorCount ? IDS_ANCHORS + anchor : 0)));
     }
     default: return;
     }

@@ -8,7 +8,6 @@ namespace kt::sheets {
 namespace {
 
 constexpr SIZE kButtonSize{36, 39};
-constexpr uint16_t kAnchorCount = 9;
 constexpr int kPercentDigits = 3;
 
 } // namespace
@@ -29,14 +28,14 @@ void CZoomDialog::SetUpControls()
 
 void CZoomDialog::SetUpAnchors()
 {
-    for (uint16_t anchor = 0; anchor < kAnchorCount; ++anchor) {
+    for (uint16_t anchor = 0; anchor < kZoomAnchorCount; ++anchor) {
         SetButtonFace(Item(IDC_ANCHORS + anchor), IDI_ZOOM_ANCHORS + anchor, IDS_ANCHORS + anchor);
         OnClick(IDC_ANCHORS + anchor, [this, anchor] {
             dm_.pdZoomAnchor = anchor;
             RefreshControls();
         });
     }
-    MakeRoomForIcons({.groupId = IDC_ANCHOR_GROUP, .firstId = IDC_ANCHORS, .count = kAnchorCount, .columns = 3},
+    MakeRoomForIcons({.groupId = IDC_ANCHOR_GROUP, .firstId = IDC_ANCHORS, .count = kZoomAnchorCount, .columns = 3},
                      kButtonSize);
 }
 
@@ -51,7 +50,7 @@ void CZoomDialog::ApplyLimits()
 void CZoomDialog::RefreshControls()
 {
     percent_.SetNumber(dm_.pdZoomPercent);
-    for (uint16_t anchor = 0; anchor < kAnchorCount; ++anchor)
+    for (uint16_t anchor = 0; anchor < kZoomAnchorCount; ++anchor)
         Item(IDC_ANCHORS + anchor).Send(BM_SETCHECK, anchor == dm_.pdZoomAnchor);
     CLayoutDialog::RefreshControls();
 }

@@ -26,14 +26,13 @@ Icon SidesIcon(const SHEET_CONTEXT& context, const DRIVER_DEVMODE& dm)
 
 Icon LayoutIcon(const DRIVER_DEVMODE& dm)
 {
-    constexpr int kAnchorCount = 9;
     switch (dm.pdLayoutMode) {
     case LayoutMode::Booklet:
         if (dm.pdBookletMode == BookletBinding::Left) return IDI_BOOKLET_LEFT;
         return When(dm.pdBookletMode == BookletBinding::Right, IDI_BOOKLET_RIGHT);
     case LayoutMode::FitToPaper:
         return dm.pdFitOption == FitOption::Stretch ? IDI_FIT_STRETCHED : IDI_FIT_IN_PROPORTION;
-    case LayoutMode::Zoom: return When(dm.pdZoomAnchor < kAnchorCount, IDI_ZOOM_ANCHORS + dm.pdZoomAnchor);
+    case LayoutMode::Zoom: return When(dm.pdZoomAnchor < kZoomAnchorCount, IDI_ZOOM_ANCHORS + dm.pdZoomAnchor);
     default: return {};
     }
 }
