@@ -50,17 +50,8 @@ struct PAPER_GEOMETRY {
 };
 static_assert(sizeof(PAPER_GEOMETRY) == 24);
 
-/// The unit in which a paper's size is a round number.
-enum class PaperUnit : int16_t { Inch = 1, Metric = 2 };
-
-struct PAPER_RECORD {
-    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::Papers, 4}};
-    int16_t id;
-    uint16_t nameId;
-    PaperUnit unit;
-    uint16_t unused;
-    PAPER_GEOMETRY portrait;
-    PAPER_GEOMETRY landscape;
+/// What a paper can be used for, and the media types and sources that take it.
+struct PAPER_FEEDING {
     FEED_TRAITS traits;
     int16_t preferredMedia;
     int16_t mediaCount;
@@ -72,8 +63,23 @@ struct PAPER_RECORD {
     std::span<const int16_t> Media() const { return Listed(media, mediaCount); }
     std::span<const int16_t> Sources() const { return Listed(sources, sourceCount); }
 };
-static_assert(sizeof(PAPER_RECORD) == 160 && offsetof(PAPER_RECORD, traits) == 56 &&
-              offsetof(PAPER_RECORD, sources) == 120);
+static_assert(sizeof(PAPER_FEEDING) == 104 && offsetof(PAPER_FEEDING, sources) == 64);
+
+/// The unit in which a paper's size is a round number.
+enum class PaperUnit : int16_t { Inch = 1, Metric = 2 };
+
+struct PAPER_RECORD {
+    static constexpr ModelQuestion kQuestions[] = {{ModelInfo::Papers, 4}};
+    int16_t id;
+    uint16_t nameId;
+    PaperUnit unit;
+    uint16_t unused;
+    PAPER_GEOMETRY portrait;
+    PAPER_GEOMETRY landscape;
+    PAPER_FEEDING feeding;
+};
+static_assert(sizeof(PAPER_RECORD) == 160 && offsetof(PAPER_RECORD, feeding) == 56 &&
+              offsetof(PAPER_RECORD, feeding.sources) == 120);
 
 struct DEFAULT_PAPERS {
     static constexpr ModelQuestion kQuestions[] = {{ModelInfo::Papers, 1}};
@@ -160,19 +166,10 @@ struct CUSTOM_PAPER_RECORD {
     PAPER_EXTENT minimumDots;
     CUSTOM_MARGINS portrait;
     CUSTOM_MARGINS landscape;
-    FEED_TRAITS traits;
-    int16_t preferredMedia;
-    int16_t mediaCount;
-    int16_t preferredSource;
-    int16_t sourceCount;
-    int16_t media[16];
-    int16_t sources[20];
-
-    std::span<const int16_t> Media() const { return Listed(media, mediaCount); }
-    std::span<const int16_t> Sources() const { return Listed(sources, sourceCount); }
+    PAPER_FEEDING feeding;
 };
-static_assert(sizeof(CUSTOM_PAPER_RECORD) == 140 && offsetof(CUSTOM_PAPER_RECORD, traits) == 36 &&
-              offsetof(CUSTOM_PAPER_RECORD, sources) == 100);
+static_assert(sizeof(CUSTOM_PAPER_RECORD) == 140 && offsetof(CUSTOM_PAPER_RECORD, feeding) == 36 &&
+              offsetof(CUSTOM_PAPER_RECORD, feeding.sources) == 100);
 
 struct CUSTOM_EXCLUDED_RESOLUTIONS {
     static constexpr ModelQuestion kQuestions[] = {{ModelInfo::CustomPaper, 4}, {ModelInfo::ExtendedCustomPaper, 4}};

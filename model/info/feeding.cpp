@@ -40,11 +40,12 @@ void FillPaper(PAPER_RECORD& record, const PaperRow& paper, int32_t dpi)
     record.portrait = Geometry(paper.size, paper.sizeDots, paper.portraitMargins, paper.portraitReserved, dpi);
     record.landscape =
         Geometry(Turned(paper.size), Turned(paper.sizeDots), paper.landscapeMargins, paper.landscapeReserved, dpi);
-    record.traits = paper.traits;
-    record.preferredMedia = paper.media.preferred;
-    record.preferredSource = paper.sources.preferred;
-    record.mediaCount = CopyIds(record.media, paper.media.ids);
-    record.sourceCount = CopyIds(record.sources, paper.sources.ids);
+    PAPER_FEEDING& feeding = record.feeding;
+    feeding.traits = paper.traits;
+    feeding.preferredMedia = paper.media.preferred;
+    feeding.preferredSource = paper.sources.preferred;
+    feeding.mediaCount = CopyIds(feeding.media, paper.media.ids);
+    feeding.sourceCount = CopyIds(feeding.sources, paper.sources.ids);
 }
 
 void FillPairs(PAPER_PAIRS& record, const PaperRow& paper)
@@ -65,15 +66,16 @@ void FillCustomPaper(CUSTOM_PAPER_RECORD& record, const CustomPaperSection& cust
     record.minimumDots = custom.minimumDots;
     record.portrait.sheet = custom.portrait.sheet;
     record.landscape.sheet = custom.landscape.sheet;
-    record.traits = custom.traits;
-    record.mediaCount = CopyIds(record.media, custom.media.ids);
-    record.sourceCount = CopyIds(record.sources, custom.sources.ids);
+    PAPER_FEEDING& feeding = record.feeding;
+    feeding.traits = custom.traits;
+    feeding.mediaCount = CopyIds(feeding.media, custom.media.ids);
+    feeding.sourceCount = CopyIds(feeding.sources, custom.sources.ids);
     if (!isFull) return;
 
     record.portrait.page = custom.portrait.page;
     record.landscape.page = custom.landscape.page;
-    record.preferredMedia = custom.media.preferred;
-    record.preferredSource = custom.sources.preferred;
+    feeding.preferredMedia = custom.media.preferred;
+    feeding.preferredSource = custom.sources.preferred;
 }
 
 void FillFeed(auto& record, const auto& row)

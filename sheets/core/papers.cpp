@@ -26,7 +26,7 @@ int16_t ToPaperDots(uint16_t hundredthsOfInch)
 
 PAPER_RECORD RecordOf(const CUSTOM_PAPER_RECORD& range, int16_t id, PaperUnit unit, PaperSize size, PAPER_EXTENT dots)
 {
-    PAPER_RECORD record{
+    return {
         .id = id,
         .unit = unit,
         .portrait = {.size = size, .sizeDots = dots, .margins = range.portrait.page, .reserved = range.portrait.sheet},
@@ -34,15 +34,8 @@ PAPER_RECORD RecordOf(const CUSTOM_PAPER_RECORD& range, int16_t id, PaperUnit un
                       .sizeDots = {dots.length, dots.width},
                       .margins = range.landscape.page,
                       .reserved = range.landscape.sheet},
-        .traits = range.traits,
-        .preferredMedia = range.preferredMedia,
-        .mediaCount = range.mediaCount,
-        .preferredSource = range.preferredSource,
-        .sourceCount = range.sourceCount,
+        .feeding = range.feeding,
     };
-    std::ranges::copy(range.media, record.media);
-    std::ranges::copy(range.sources, record.sources);
-    return record;
 }
 
 /// The sheet that a job comes out on, as its settings state it.
@@ -192,7 +185,7 @@ bool IsOutputPaperAllowed(const MODEL_BINDING& binding, const CUserPaperList* us
     const auto record = GetPaperRecord(binding, userPapers, paper);
     if (!record || PaperExceedsMaximum(binding, paper)) return false;
 
-    const FEED_TRAITS& traits = record->traits;
+    const FEED_TRAITS& traits = record->feeding.traits;
     if (dm.pdFeature7 == 1 && !Has(traits.uses, FeedUses::Rotation)) return false;
     if (dm.pdLayoutMode == LayoutMode::Nup) return !Has(traits.uses, FeedUses::NoNup);
     if (dm.pdLayoutMode != LayoutMode::Booklet) return true;

@@ -77,8 +77,7 @@ void LimitByPaper(COptionModel& model, int paper, std::span<const int16_t> allow
         RuleWriter(model, Setting::Paper, cover.*ofCover).AllowEach(paper, allowed);
 }
 
-template <class Record>
-void LoadRulesOfPaper(COptionModel& model, int id, const Record& paper)
+void LoadRulesOfPaper(COptionModel& model, int id, const PAPER_FEEDING& paper)
 {
     LimitByPaper(model, id, paper.Media(), Feature::MediaType, &Cover::media);
     LimitByPaper(model, id, paper.Sources(), Feature::PaperSource, &Cover::source);
@@ -88,7 +87,7 @@ void LoadRulesOfPaper(COptionModel& model, int id, const Record& paper)
 void LoadPaperRules(COptionModel& model)
 {
     for (const PAPER_RECORD& paper : QueryAll<PAPER_RECORD>(model.Binding()))
-        LoadRulesOfPaper(model, paper.id, paper);
+        LoadRulesOfPaper(model, paper.id, paper.feeding);
     LoadResolutionRules(model, Setting::Paper, ModelInfo::Papers);
 }
 
@@ -96,7 +95,7 @@ void LoadCustomPaperRules(COptionModel& model, int id, ModelInfo info)
 {
     const auto range = QueryOne<CUSTOM_PAPER_RECORD>(model.Binding(), info);
     if (!range) return;
-    LoadRulesOfPaper(model, id, *range);
+    LoadRulesOfPaper(model, id, range->feeding);
     if (const auto excluded = QueryOne<CUSTOM_EXCLUDED_RESOLUTIONS>(model.Binding(), info))
         ExcludeResolutions(model, Setting::Paper, id, excluded->Resolutions());
 }

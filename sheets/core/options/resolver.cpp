@@ -31,6 +31,11 @@ std::optional<int> Named(const std::optional<Record>& record, int16_t Record::*f
     return record ? std::optional<int>((*record).*field) : std::nullopt;
 }
 
+std::optional<PAPER_FEEDING> FeedingOf(const std::optional<PAPER_RECORD>& paper)
+{
+    return paper ? std::optional(paper->feeding) : std::nullopt;
+}
+
 std::optional<SOURCE_RECORD> GetSourceRecord(const MODEL_BINDING& binding, int16_t source)
 {
     const auto standard = QueryOne<SOURCE_RECORD>(binding, ModelInfo::Sources, source);
@@ -167,18 +172,18 @@ private:
 
     int ChooseMedia() const
     {
-        const auto paper = model_.GetPaperRecordOf(dm_);
+        const auto paper = FeedingOf(model_.GetPaperRecordOf(dm_));
         const auto source = GetSourceRecord(binding_, dm_.dmDefaultSource);
         return Choose(Feature::MediaType,
-                      {{Setting::Paper, Feature::PaperSize, Named(paper, &PAPER_RECORD::preferredMedia)},
+                      {{Setting::Paper, Feature::PaperSize, Named(paper, &PAPER_FEEDING::preferredMedia)},
                        {Setting::PaperSource, Feature::PaperSource, Named(source, &SOURCE_RECORD::preferredMedia)}});
     }
 
     int ChooseSource(Feature id, Setting mediaSetting, Feature mediaFeature) const
     {
-        const auto paper = model_.GetPaperRecordOf(dm_);
+        const auto paper = FeedingOf(model_.GetPaperRecordOf(dm_));
         const auto media = QueryOne<MEDIA_RECORD>(binding_, *GetFeatureValue(dm_, mediaFeature));
-        return Choose(id, {{Setting::Paper, Feature::PaperSize, Named(paper, &PAPER_RECORD::preferredSource)},
+        return Choose(id, {{Setting::Paper, Feature::PaperSize, Named(paper, &PAPER_FEEDING::preferredSource)},
                            {mediaSetting, mediaFeature, Named(media, &MEDIA_RECORD::preferredSource)}});
     }
 

@@ -33,8 +33,8 @@ TEST_CASE_FIXTURE(Papers, "a user paper can do what the custom range that it fal
     const PAPER_RECORD card = GetPaperRecord(model, &own, kCard).value();
     CHECK(card.landscape.sizeDots.width == 3600);
     CHECK(card.portrait.margins.left == 100);
-    CHECK(card.Sources().size() == 3);
-    CHECK(GetPaperRecord(model, &own, kBanner).value().Sources().size() == 2);
+    CHECK(card.feeding.Sources().size() == 3);
+    CHECK(GetPaperRecord(model, &own, kBanner).value().feeding.Sources().size() == 2);
     CHECK_FALSE(GetPaperRecord(model, &own, kDeleted));
     CHECK_FALSE(GetPaperRecord(model, &own, 0));
 
