@@ -19,6 +19,12 @@ constexpr int BitsPerPixel(ULONG format)
     return format < std::size(kDepths) ? kDepths[format] : 0;
 }
 
+/// Bytes from row to row of a bitmap whose rows begin on DWORD boundaries; wide enough for any width.
+constexpr int64_t RowStride(LONG width, int bitsPerPixel)
+{
+    return (int64_t{width} * bitsPerPixel + 31) / 32 * 4;
+}
+
 constexpr RECTL BoundsOf(const SURFOBJ& surface)
 {
     return RectAt({}, surface.sizlBitmap);

@@ -58,7 +58,7 @@ std::shared_ptr<Surface> ReadDib(HDC dc, const Dib& dib, LONG rows)
     if (!format || header.biSize < sizeof header || !isSound(header.biWidth) || !isSound(height)) return {};
     if (header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8) return Unpack(dib, header);
 
-    const int64_t stride = AlignedRowSize(header.biWidth, format);
+    const int64_t stride = RowStride(header.biWidth, BitsPerPixel(format));
     if ((header.biCompression != BI_RGB && header.biCompression != BI_BITFIELDS) || stride * height > dib.bits.size())
         return {};
     auto picture = std::make_shared<Surface>(SIZEL{header.biWidth, LONG(height)}, format);

@@ -81,7 +81,7 @@ Bytes Font::Rasterize(WORD glyph) const
     const size_t rowSize = (size.cx + 7) / 8;
     ByteReader source(rows);
     for (LONG y = 0; y < size.cy; ++y) {
-        const ByteSpan row = source.Take(AlignedRowSize(size.cx, BMF_1BPP)).Span(rowSize);
+        const ByteSpan row = source.Take(RowStride(size.cx, 1)).Span(rowSize);
         bits.Append(row).Zeros(rowSize - row.size());
     }
     return bits.Release();

@@ -50,7 +50,7 @@ Surface::Surface(SIZEL size, ULONG format, void* topRow, LONG stride) : Surface(
 
 Surface::Surface(SIZEL size, ULONG format) : Surface(size, format, nullptr)
 {
-    const int64_t stride = AlignedRowSize(size.cx, format);
+    const int64_t stride = RowStride(size.cx, BitsPerPixel(format));
     if (stride <= MAXLONG / std::max(size.cy, 1L)) memory_ = AllocateGlobal<uint8_t>(size_t(stride * size.cy));
     if (!memory_) throw std::bad_alloc();
     Attach(memory_.get(), LONG(stride));
@@ -84,7 +84,7 @@ DibSection::DibSection(SIZEL size, ULONG format)
 
 GdiBitmap::GdiBitmap(const RECTL& area, ULONG format)
     : section_(SizeOf(area), format), dc_(CreateCompatibleDC(nullptr)),
-      surface_(SizeOf(area), format, section_.bits, LONG(AlignedRowSize(Width(area), format)))
+      surface_(SizeOf(area), format, section_.bits, LONG(RowStride(Width(area), BitsPerPixel(format))))
 {
     if (!SelectObject(Dc(), section_.handle.get())) throw std::bad_alloc();
     SetViewportOrgEx(Dc(), -area.left, -area.top, nullptr);

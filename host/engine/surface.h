@@ -23,12 +23,6 @@ constexpr ULONG FormatOfDepth(int bitsPerPixel)
     return 0;
 }
 
-/// Bytes from row to row, where rows begin on DWORD boundaries.
-constexpr int64_t AlignedRowSize(LONG width, ULONG format)
-{
-    return (int64_t(width) * BitsPerPixel(format) + 31) / 32 * 4;
-}
-
 /// Who draws on a surface: the driver where it has hooked a call, the engine elsewhere.
 struct DrawingFunctions {
     decltype(&EngBitBlt) bitBlt = EngBitBlt;

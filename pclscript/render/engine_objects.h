@@ -37,12 +37,6 @@ private:
 /// An unlocked top-down bitmap with rows padded to four bytes, or null.
 EngineSurface CreateEngineBitmap(SIZEL size, ULONG format);
 
-/// Bytes in a row of `width` pixels that is padded to four bytes.
-constexpr LONG RowStride(LONG width, int bitsPerPixel)
-{
-    return (width * bitsPerPixel + 31) / 32 * 4;
-}
-
 /// Whether the surface is an engine bitmap whose pixels we can reach.
 inline bool HasPixels(const SURFOBJ& surface)
 {
