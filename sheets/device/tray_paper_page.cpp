@@ -19,7 +19,7 @@ CTrayPaperPage::CTrayPaperPage(SHEET_CONTEXT& context) : CDevicePage(IDD_TRAY_PA
 
 void CTrayPaperPage::OnInitDialog()
 {
-    AlignColumns();
+    trays_.AlignColumns(Item(IDC_TRAY_SOURCE_HEADING), {Item(IDC_TRAY_PAPER_HEADING), Item(IDC_TRAY_MEDIA_HEADING)});
     for (const int id : {IDC_TRAY_MEDIA_HEADING, IDC_TRAY_MEDIA_LABEL, IDC_TRAY_MEDIA})
         Item(id).Offer(offersMedia_);
 
@@ -29,18 +29,6 @@ void CTrayPaperPage::OnInitDialog()
     });
     paper_.OnChoose<int16_t>([this](int16_t paper) { Load(&FORM_TRAY_RECORD::paper, paper); });
     media_.OnChoose<int16_t>([this](int16_t media) { Load(&FORM_TRAY_RECORD::media, media); });
-}
-
-/// The columns stand under their headings, wherever a translation has put those.
-void CTrayPaperPage::AlignColumns()
-{
-    constexpr int kUnitsPerCharacter = 4;
-    const int characterWidth = ToPixels({kUnitsPerCharacter, 0}).cx;
-    const auto stopAt = [&](int heading) {
-        const int pixels = Item(heading).Bounds().left - Item(IDC_TRAY_SOURCE_HEADING).Bounds().left;
-        return MulDiv(pixels, kUnitsPerCharacter, characterWidth);
-    };
-    trays_.SetTabStops({stopAt(IDC_TRAY_PAPER_HEADING), stopAt(IDC_TRAY_MEDIA_HEADING)});
 }
 
 void CTrayPaperPage::RefreshControls()

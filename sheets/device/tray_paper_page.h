@@ -15,7 +15,6 @@ private:
     void RefreshControls() override;
     bool Save() override { return SaveTrayTable(); }
 
-    void AlignColumns();
     void FillTrayList();
     void FillPapers(const FORM_TRAY_RECORD& tray);
     void FillMedia(const FORM_TRAY_RECORD& tray);

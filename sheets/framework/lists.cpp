@@ -176,6 +176,19 @@ void CColumnListBox::SetTabStops(std::initializer_list<int> positions)
     Repaint();
 }
 
+void CColumnListBox::AlignColumns(const ui::Window& first, std::initializer_list<ui::Window> headings)
+{
+    // The distance goes by way of whole dialog units, as the stops of a list box are given.
+    constexpr int kUnitsPerCharacter = 4;
+    const int characterWidth = Owner().ToPixels({kUnitsPerCharacter, 0}).cx;
+    tabStops_.clear();
+    for (const ui::Window& heading : headings) {
+        const int units = MulDiv(heading.Bounds().left - first.Bounds().left, kUnitsPerCharacter, characterWidth);
+        tabStops_.push_back(Owner().ToPixels({units, 0}).cx);
+    }
+    Repaint();
+}
+
 void CColumnListBox::DrawItem(const DRAWITEMSTRUCT& item)
 {
     if (static_cast<int>(item.itemID) < 0) return;

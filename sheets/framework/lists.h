@@ -65,6 +65,9 @@ public:
 
     /// In dialog units.
     void SetTabStops(std::initializer_list<int> positions);
+    /// The columns after the first stand under `headings`, as far from `first` as those, wherever a translation has
+    /// put them.
+    void AlignColumns(const ui::Window& first, std::initializer_list<ui::Window> headings);
 
 private:
     void OnAttach() override;

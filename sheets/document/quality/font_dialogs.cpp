@@ -60,9 +60,7 @@ CFontSubstitutionDialog::CFontSubstitutionDialog(SHEET_CONTEXT& context, ui::Win
 
 void CFontSubstitutionDialog::OnInitDialog()
 {
-    constexpr int kUnitsPerCharacter = 4;
-    const int columnWidth = Item(IDC_SUBSTITUTE_HEADING).Bounds().left - Item(IDC_TRUETYPE_HEADING).Bounds().left;
-    list_.SetTabStops({MulDiv(columnWidth, kUnitsPerCharacter, ToPixels({kUnitsPerCharacter, 0}).cx)});
+    list_.AlignColumns(Item(IDC_TRUETYPE_HEADING), {Item(IDC_SUBSTITUTE_HEADING)});
 
     substitute_.Add(LoadString(IDS_NO_SUBSTITUTE), kNoSubstitute);
     for (const std::string& font : table_.DeviceFonts())
