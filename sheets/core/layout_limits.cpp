@@ -1,6 +1,7 @@
 #include "sheets/core/layout_limits.h"
 
 #include "common/model_query.h"
+#include "sheets/core/measure_value.h"
 #include "sheets/core/papers.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr ZoomLimits kUsualZoomLimits{25, 400};
 constexpr int kZoomStep = 5;
-constexpr int kDefaultDpi = 600;
 
 /// In 0.1 mm; 0 when it is unknown.
 int LongerSideOfPaper(const MODEL_BINDING& binding, const CUserPaperList* userPapers, const DRIVER_DEVMODE& dm)
@@ -32,7 +32,7 @@ std::optional<ZoomLimits> GetZoomLimits(const MODEL_BINDING& binding, const CUse
 
     const auto zoom = QueryOne<ZOOM_RECORD>(binding);
     ZoomLimits limits = zoom ? ZoomLimits{zoom->minimum, zoom->maximum} : kUsualZoomLimits;
-    const int largestThatFits = INT16_MAX * 100 * kTenthsOfMmPerInch / (side * (dpi > 0 ? dpi : kDefaultDpi));
+    const int largestThatFits = INT16_MAX * 100 * kTenthsOfMmPerInch / (side * UsableDpi(dpi));
     if (limits.maximum > largestThatFits) limits.maximum = largestThatFits / kZoomStep * kZoomStep;
     return limits;
 }

@@ -18,11 +18,6 @@ constexpr double kMaxInches = 3'579'139.0;
 
 constexpr double kTruncationGuard = 0.00001;
 
-int16_t UsableDpi(int16_t dpi)
-{
-    return dpi > 0 ? dpi : kDefaultDpi;
-}
-
 bool IsDigit(wchar_t c)
 {
     return c >= L'0' && c <= L'9';
@@ -38,6 +33,11 @@ std::wstring FormatLength(double length, std::wstring_view format, std::wstring_
 }
 
 } // namespace
+
+int16_t UsableDpi(int16_t dpi)
+{
+    return dpi > 0 ? dpi : kDefaultDpi;
+}
 
 std::wstring GetLocaleDecimalSeparator()
 {

@@ -34,6 +34,9 @@ constexpr double MillimetersToInches(double millimeters)
 /// Toward zero, and to the nearest end of the range for what lies outside it.
 int TruncateToInt(double value);
 
+/// A resolution of 0 or less means 600 dpi.
+int16_t UsableDpi(int16_t dpi);
+
 /// Lengths are millimetres when `metric`, else inches. A resolution of 0 or less means 600 dpi.
 double DotsToLength(int dots, int16_t dpi, bool metric);
 /// Millimetres give the nearest dot; inches are truncated.
