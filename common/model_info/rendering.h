@@ -33,7 +33,7 @@ KT_FLAGS(RenderFlags);
 enum class ResolutionPjl : uint32_t { None = 0, AsymmetricSwitch = 0x2, BothAxes = 0x8 };
 KT_FLAGS(ResolutionPjl);
 
-/// The resolutions that pdResolutionKind may name run from 1 to kLastResolutionKind.
+/// pdResolutionKind names one of the resolutions 1 to kLastResolutionKind; the standard one stands in for any other.
 inline constexpr uint16_t kStandardResolutionKind = 2;
 inline constexpr uint16_t kLastResolutionKind = 4;
 
