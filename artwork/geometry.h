@@ -1,7 +1,7 @@
 // Points and boxes, in pixels from the top left corner. Whole numbers lie between pixels.
 #pragma once
 
-#include "common/nup_grid.h"
+#include "common/jobs/nup_grid.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 // The bitmaps that the settings preview lays over each other. All are centred on the same point.
 #include "artwork/gallery.h"
 #include "artwork/motifs.h"
-#include "common/preview_pictures.h"
+#include "common/ui/preview_pictures.h"
 
 namespace kt::artwork {
 namespace {

@@ -1,5 +1,5 @@
 // kthost.exe stands where the graphics engine and an application stand on Windows. ./kt runs it.
-#include "common/format.h"
+#include "common/base/format.h"
 #include "host/print/print_command.h"
 #include "host/print/properties_command.h"
 #include "host/show/show_command.h"

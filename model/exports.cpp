@@ -1,5 +1,5 @@
 // The two exports of the model library. It keeps no state: every answer comes from the image that the caller brings.
-#include "common/guard.h"
+#include "common/base/guard.h"
 #include "model/devmode/revision.h"
 #include "model/readers.h"
 

@@ -1,7 +1,7 @@
 // The reader of each model info, and what they have in common in filling records.
 #pragma once
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "model/query.h"
 
 namespace kt::model {
@@ -48,7 +48,7 @@ DWORD ReadConstraintPairInfo(Query& query);
 /// Every info that is one fixed record, and every number that is no info.
 DWORD ReadGenericInfo(Query& query);
 
-/// Lets this library put the typed queries of common/model_query.h to itself.
+/// Lets this library put the typed queries of common/model/model_query.h to itself.
 struct OwnModel {
     const MODEL_DATA* image;
 

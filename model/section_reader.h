@@ -1,9 +1,9 @@
 // Finds the sections of a data file's image and reads them in place, without allocating and never past its end.
 #pragma once
 
-#include "common/byte_reader.h"
-#include "common/model_data.h"
-#include "common/model_format/sections.h"
+#include "common/base/byte_reader.h"
+#include "common/model/model_data.h"
+#include "common/model/format/sections.h"
 
 #include <iterator>
 

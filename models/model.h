@@ -1,8 +1,8 @@
 // A printer model as plain values, from which a driver data file of any format version can be written.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/model_format/sections.h"
+#include "common/base/bytes.h"
+#include "common/model/format/sections.h"
 
 #include <map>
 #include <optional>

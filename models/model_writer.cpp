@@ -1,7 +1,7 @@
 #include "models/model.h"
 
-#include "common/byte_writer.h"
-#include "common/model_data.h"
+#include "common/base/byte_writer.h"
+#include "common/model/model_data.h"
 
 namespace kt::models {
 namespace {

@@ -1,7 +1,7 @@
 // The exports of the graphics library, and the table through which the engine finds its hooks.
 #include "pclscript/driver.h"
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 #include <cstring>
 #include <iterator>

@@ -1,6 +1,6 @@
 // DeviceCapabilities. The answers are the interface library's lists, or fields of the merged DEVMODE.
-#include "common/guard.h"
-#include "common/spooler.h"
+#include "common/base/guard.h"
+#include "common/system/spooler.h"
 #include "pclui/forms.h"
 
 #include <algorithm>

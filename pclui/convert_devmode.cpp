@@ -1,6 +1,6 @@
 // DEVMODEs for the spooler: in another version's sizes, in those of Windows NT 3.51, and the driver's defaults.
-#include "common/guard.h"
-#include "common/spooler.h"
+#include "common/base/guard.h"
+#include "common/system/spooler.h"
 #include "pclui/driver_files.h"
 #include "pclui/forms.h"
 

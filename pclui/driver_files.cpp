@@ -1,9 +1,9 @@
 #include "pclui/driver_files.h"
 
-#include "common/despool_request.h"
-#include "common/driver_modules.h"
-#include "common/files.h"
-#include "common/job_policy.h"
+#include "common/interfaces/despool_request.h"
+#include "common/interfaces/driver_modules.h"
+#include "common/system/files.h"
+#include "common/settings/job_policy.h"
 #include "common/resources/front.h"
 
 #include <algorithm>

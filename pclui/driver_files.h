@@ -1,7 +1,7 @@
 // The driver's other files: whether they are all installed, and how a call is passed on to the interface library.
 #pragma once
 
-#include "common/library.h"
+#include "common/system/library.h"
 
 namespace kt::front {
 

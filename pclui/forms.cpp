@@ -1,6 +1,6 @@
 #include "pclui/forms.h"
 
-#include "common/spooler.h"
+#include "common/system/spooler.h"
 
 #include <algorithm>
 #include <cstdlib>

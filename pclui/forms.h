@@ -1,7 +1,7 @@
 // Keeps the paper fields of a DEVMODE in step with the spooler's list of forms.
 #pragma once
 
-#include "common/driver_modules.h"
+#include "common/interfaces/driver_modules.h"
 
 namespace kt::front {
 

@@ -1,6 +1,6 @@
-#include "common/drawing.h"
-#include "common/guard.h"
-#include "common/library.h"
+#include "common/ui/drawing.h"
+#include "common/base/guard.h"
+#include "common/system/library.h"
 #include "picture/layers.h"
 
 namespace kt::picture {

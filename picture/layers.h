@@ -1,7 +1,7 @@
 // The bitmaps that show a printer as it is equipped, from the back to the front.
 #pragma once
 
-#include "common/device_picture.h"
+#include "common/interfaces/device_picture.h"
 
 #include <vector>
 

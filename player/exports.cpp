@@ -1,7 +1,7 @@
 // The two exports of KTPLAYER.DLL.
-#include "common/guard.h"
-#include "common/library.h"
-#include "common/rcb_file.h"
+#include "common/base/guard.h"
+#include "common/system/library.h"
+#include "common/ui/rcb_file.h"
 #include "player/messages.h"
 #include "player/replay_job.h"
 

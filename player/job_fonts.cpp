@@ -1,7 +1,7 @@
 #include "player/job_fonts.h"
 
-#include "common/files.h"
-#include "common/library.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 
 namespace kt::player {
 

@@ -1,7 +1,7 @@
 // Stores a page as an overlay, in place of printing it.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // What the player asks of the DEVMODE that a page was recorded with.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "player/print_document.h"
 
-#include "common/spooler.h"
-#include "common/strings.h"
+#include "common/system/spooler.h"
+#include "common/base/strings.h"
 
 namespace kt::player {
 namespace {

@@ -1,7 +1,7 @@
 // What play-back needs to know of the printer model.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 #include "player/page_settings.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "player/replay_job.h"
 
-#include "common/strings.h"
-#include "common/user_folder.h"
+#include "common/base/strings.h"
+#include "common/system/user_folder.h"
 #include "player/job_fonts.h"
 #include "player/messages.h"
 #include "player/overlay_maker.h"

@@ -1,7 +1,7 @@
 // Plays one recorded job: reads it, composes its sheets and prints them as a new job on the same printer.
 #pragma once
 
-#include "common/despool_request.h"
+#include "common/interfaces/despool_request.h"
 #include "player/drawing/cell_painter.h"
 #include "player/print_document.h"
 

@@ -1,6 +1,6 @@
 #include "player/windows_version.h"
 
-#include "common/os_version.h"
+#include "common/system/os_version.h"
 
 namespace kt::player {
 namespace {

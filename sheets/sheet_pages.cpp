@@ -1,5 +1,5 @@
 // The pages of the two property sheets, and the export that adds them.
-#include "common/guard.h"
+#include "common/base/guard.h"
 #include "sheets/device/device_options_page.h"
 #include "sheets/device/marks/watermark_overlay_page.h"
 #include "sheets/device/presets/preset_page.h"

@@ -1,7 +1,7 @@
 #define DOCTEST_CONFIG_IMPLEMENT
 #include <doctest.h>
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The codecs on an A4 page at 600 dpi.
 #include "bench/support/goals.h"
 #include "bench/support/yardstick.h"
-#include "common/format.h"
+#include "common/base/format.h"
 #include "tests/support/codecs.h"
 
 #include <cstring>

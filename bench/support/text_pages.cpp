@@ -1,7 +1,7 @@
 #include "bench/support/text_pages.h"
 
 #include "bench/support/goals.h"
-#include "common/files.h"
+#include "common/system/files.h"
 
 #include <psapi.h>
 

@@ -1,9 +1,9 @@
 #include "bench/support/yardstick.h"
 
 #include "bench/support/goals.h"
-#include "common/byte_writer.h"
-#include "common/files.h"
-#include "common/format.h"
+#include "common/base/byte_writer.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
 #include "host/system/error.h"
 #include "host/system/unix.h"
 

@@ -146,7 +146,7 @@
 #define IDB_FIT_IN_PROPORTION 2621  // 150 x 72
 #define IDB_NO_OVERLAY_PREVIEW 2680 // 72 x 96, keyed
 
-// The pieces of the settings preview, all keyed. See common/preview_pictures.h for their variants.
+// The pieces of the settings preview, all keyed. See common/ui/preview_pictures.h for their variants.
 #define IDB_DUPLEX_MARK 2541
 #define IDB_DUPLEX_MARK_TURNED 2540
 #define IDB_SHEET 2551

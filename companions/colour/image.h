@@ -1,7 +1,7 @@
 // What both conversions need to know about the images that they are given.
 #pragma once
 
-#include "common/codecs.h"
+#include "common/interfaces/codecs.h"
 
 #include <cstdlib>
 

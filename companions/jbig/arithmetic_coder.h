@@ -1,7 +1,7 @@
 // The adaptive arithmetic coder of ITU-T T.82.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 
 namespace kt::jbig {
 

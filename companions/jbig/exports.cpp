@@ -1,5 +1,5 @@
-#include "common/codecs.h"
-#include "common/guard.h"
+#include "common/interfaces/codecs.h"
+#include "common/base/guard.h"
 #include "companions/jbig/image_coder.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "companions/jbig/image_coder.h"
 
-#include "common/byte_writer.h"
+#include "common/base/byte_writer.h"
 #include "companions/jbig/arithmetic_coder.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // A 1-bit image as one JBIG entity: one plane, one layer, the three-line template, typical prediction.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 
 namespace kt::jbig {
 

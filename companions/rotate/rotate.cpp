@@ -1,5 +1,5 @@
 // Turns a 1-bit image clockwise, in blocks of 8 x 8 pixels.
-#include "common/codecs.h"
+#include "common/interfaces/codecs.h"
 
 namespace kt {
 namespace {

@@ -1,8 +1,8 @@
 #include "host/dc/metafile.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/metafile.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/system/metafile.h"
 #include "host/system/error.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // Metafiles: from a file, and from a function that draws.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/handles.h"
+#include "common/base/bytes.h"
+#include "common/system/handles.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // The DIBs of metafile records, as bitmaps of the engine.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "host/engine/surface.h"
 
 namespace kt::host {

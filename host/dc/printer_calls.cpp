@@ -1,10 +1,10 @@
 // GDI's functions as hosted modules get them. On a printer DC they lead to `PrinterDc`, on any other to GDI. What only
 // changes a DC's state needs no redirection, since the printer DC's handle is that of a real one.
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/guard.h"
-#include "common/spooler.h"
-#include "common/strings.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/base/guard.h"
+#include "common/system/spooler.h"
+#include "common/base/strings.h"
 #include "host/dc/despoolers.h"
 #include "host/dc/printer_dc.h"
 #include "host/dc/records.h"

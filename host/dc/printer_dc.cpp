@@ -1,7 +1,7 @@
 #include "host/dc/printer_dc.h"
 
-#include "common/library.h"
-#include "common/spooler.h"
+#include "common/system/library.h"
+#include "common/system/spooler.h"
 #include "host/dc/records.h"
 #include "host/system/error.h"
 #include "host/system/install.h"

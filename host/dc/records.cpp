@@ -1,6 +1,6 @@
 #include "host/dc/records.h"
 
-#include "common/byte_reader.h"
+#include "common/base/byte_reader.h"
 #include "host/dc/dc_state.h"
 #include "host/dc/picture.h"
 #include "host/engine/blitter.h"

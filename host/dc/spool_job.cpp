@@ -1,8 +1,8 @@
 #include "host/dc/spool_job.h"
 
-#include "common/files.h"
-#include "common/identity.h"
-#include "common/spooler.h"
+#include "common/system/files.h"
+#include "common/system/identity.h"
+#include "common/system/spooler.h"
 #include "host/system/error.h"
 #include "host/system/redirect.h"
 

@@ -1,7 +1,7 @@
 // A job in the spooler, and its way to the port.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 #include "host/system/unix.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The engine's BRUSHOBJ.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "host/engine/surface.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "host/engine/clip.h"
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "host/engine/path.h"
 #include "host/engine/surface.h"
 

@@ -1,6 +1,6 @@
 #include "host/engine/device.h"
 
-#include "common/library.h"
+#include "common/system/library.h"
 #include "host/system/error.h"
 #include "host/system/redirect.h"
 

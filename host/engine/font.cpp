@@ -1,9 +1,9 @@
 #include "host/engine/font.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/strings.h"
-#include "common/units.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/base/strings.h"
+#include "common/base/units.h"
 #include "host/engine/surface.h"
 
 #include <bit>

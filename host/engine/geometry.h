@@ -1,7 +1,7 @@
 // Rectangles and transforms. A rectangle leaves out its right and bottom edges.
 #pragma once
 
-#include "common/rects.h"
+#include "common/base/rects.h"
 #include "platform/ddi.h"
 
 #include <algorithm>

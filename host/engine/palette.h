@@ -1,8 +1,8 @@
 // What pixel values mean, and how they are carried from one surface to another.
 #pragma once
 
-#include "common/handles.h"
-#include "common/pixels.h"
+#include "common/system/handles.h"
+#include "common/jobs/pixels.h"
 #include "platform/ddi.h"
 
 #include <array>

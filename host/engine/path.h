@@ -1,7 +1,7 @@
 // The engine's PATHOBJ, XFORMOBJ and LINEATTRS.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 #include "host/engine/geometry.h"
 
 #include <vector>

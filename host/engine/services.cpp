@@ -1,5 +1,5 @@
 // The list of the engine's services. Each is defined under its own name, beside the object that it serves.
-#include "common/guard.h"
+#include "common/base/guard.h"
 #include "host/engine/device.h"
 #include "host/system/redirect.h"
 

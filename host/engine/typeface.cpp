@@ -1,8 +1,8 @@
 #include "host/engine/typeface.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/strings.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/base/strings.h"
 #include "host/engine/surface.h"
 #include "host/system/error.h"
 

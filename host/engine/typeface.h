@@ -1,8 +1,8 @@
 // A TrueType face apart from any size. GDI chooses it and reads it.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/handles.h"
+#include "common/base/bytes.h"
+#include "common/system/handles.h"
 #include "platform/ddi.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 // The -o options, under the names that users of lp know.
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "host/print/settings.h"
 #include "host/system/error.h"
 

@@ -1,9 +1,9 @@
 #include "host/print/print_command.h"
 
-#include "common/files.h"
-#include "common/format.h"
-#include "common/library.h"
-#include "common/spooler.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
+#include "common/system/library.h"
+#include "common/system/spooler.h"
 #include "host/dc/despoolers.h"
 #include "host/dc/printer_dc.h"
 #include "host/print/sample_document.h"

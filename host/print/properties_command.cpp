@@ -1,8 +1,8 @@
 #include "host/print/properties_command.h"
 
-#include "common/library.h"
-#include "common/printer.h"
-#include "common/spooler.h"
+#include "common/system/library.h"
+#include "common/system/printer.h"
+#include "common/system/spooler.h"
 #include "host/print/print_command.h"
 #include "host/print/settings.h"
 #include "host/system/common_sheet.h"

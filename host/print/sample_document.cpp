@@ -1,8 +1,8 @@
 #include "host/print/sample_document.h"
 
-#include "common/format.h"
-#include "common/strings.h"
-#include "common/units.h"
+#include "common/base/format.h"
+#include "common/base/strings.h"
+#include "common/base/units.h"
 #include "host/dc/metafile.h"
 #include "host/print/sample_picture.h"
 

@@ -1,7 +1,7 @@
 // What ./kt print prints when it is given no file: text, lines, curves, patterns and a picture.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 namespace kt::host {
 

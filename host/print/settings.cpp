@@ -1,6 +1,6 @@
 #include "host/print/settings.h"
 
-#include "common/spooler.h"
+#include "common/system/spooler.h"
 #include "host/system/error.h"
 #include "host/system/install.h"
 

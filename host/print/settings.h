@@ -1,7 +1,7 @@
 // The settings of a document: the printer's own, changed by the options of ./kt print and revised by the driver.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 #include <string>
 

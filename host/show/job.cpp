@@ -1,6 +1,6 @@
 #include "host/show/job.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "host/system/error.h"
 
 #include <utility>

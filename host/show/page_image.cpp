@@ -1,6 +1,6 @@
 #include "host/show/page_image.h"
 
-#include "common/files.h"
+#include "common/system/files.h"
 #include "host/show/png.h"
 #include "host/system/error.h"
 #include "host/system/unix.h"

@@ -1,7 +1,7 @@
 // A printed page in black and white, as the printer would put it on paper.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "platform/win32.h"
 
 #include <string>

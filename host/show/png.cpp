@@ -1,7 +1,7 @@
 #include "host/show/png.h"
 
-#include "common/byte_writer.h"
-#include "common/files.h"
+#include "common/base/byte_writer.h"
+#include "common/system/files.h"
 #include "host/system/error.h"
 
 #include <bit>

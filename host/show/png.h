@@ -1,7 +1,7 @@
 // Writes PNG files, so that pages and dialogs can be looked at.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "platform/win32.h"
 
 #include <string>

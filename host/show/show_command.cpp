@@ -1,7 +1,7 @@
 #include "host/show/show_command.h"
 
-#include "common/files.h"
-#include "common/format.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
 #include "host/system/console.h"
 #include "host/system/unix.h"
 

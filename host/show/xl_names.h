@@ -1,7 +1,7 @@
 // What the attributes and operators of PCL XL are called. The name of one that the driver never writes is empty.
 #pragma once
 
-#include "common/pcl_xl.h"
+#include "common/jobs/pcl_xl.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 // Reads the PCL XL commands that stand between the device commands of a job.
 #pragma once
 
-#include "common/byte_reader.h"
-#include "common/pcl_xl.h"
+#include "common/base/byte_reader.h"
+#include "common/jobs/pcl_xl.h"
 
 #include <optional>
 #include <string>

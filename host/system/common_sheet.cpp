@@ -1,6 +1,6 @@
 #include "host/system/common_sheet.h"
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 #include "host/system/error.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "host/system/console.h"
 
-#include "common/files.h"
+#include "common/system/files.h"
 #include "host/system/error.h"
 
 namespace kt::host {

@@ -1,6 +1,6 @@
 #include "host/system/error.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 namespace kt::host {
 

@@ -1,7 +1,7 @@
 // How the host gives up: with one line for the user.
 #pragma once
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 #include <stdexcept>
 #include <string>

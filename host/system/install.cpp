@@ -1,9 +1,9 @@
 #include "host/system/install.h"
 
-#include "common/files.h"
-#include "common/library.h"
-#include "common/model_data.h"
-#include "common/spooler.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
+#include "common/model/model_data.h"
+#include "common/system/spooler.h"
 #include "host/system/error.h"
 #include "host/system/redirect.h"
 #include "host/system/unix.h"

@@ -1,8 +1,8 @@
 // Installs the driver and a printer through the spooler, as a setup program would.
 #pragma once
 
-#include "common/driver_modules.h"
-#include "common/handles.h"
+#include "common/interfaces/driver_modules.h"
+#include "common/system/handles.h"
 
 #include <string>
 

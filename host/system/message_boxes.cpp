@@ -1,6 +1,6 @@
 #include "host/system/message_boxes.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 namespace kt::host {
 

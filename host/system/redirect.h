@@ -1,7 +1,7 @@
 // Import redirection: how calls of the driver's modules reach the host, or a test, in place of Windows.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "host/system/unix.h"
 
-#include "common/files.h"
-#include "common/library.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 #include "host/system/error.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The revision of the DEVMODE's private part. A value is tested only where the input's own capability words offer it.
 #include "model/devmode/revision.h"
 
-#include "common/finishing_codes.h"
+#include "common/settings/finishing_codes.h"
 
 namespace kt::model {
 namespace {

@@ -1,7 +1,7 @@
 // Whether the model has a given paper, source or media type.
 #include "model/devmode/revision.h"
 
-#include "common/units.h"
+#include "common/base/units.h"
 
 namespace kt::model {
 namespace {

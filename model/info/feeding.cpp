@@ -1,5 +1,5 @@
 // Papers, media types, sources, optional trays and two-sided printing.
-#include "common/units.h"
+#include "common/base/units.h"
 #include "model/readers.h"
 
 namespace kt::model {

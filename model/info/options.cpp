@@ -1,5 +1,5 @@
 // The hardware that can be added to a printer, class by class and as one list.
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "model/readers.h"
 
 namespace kt::model {

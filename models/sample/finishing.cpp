@@ -1,5 +1,5 @@
 // The sample model's output bins and finishers.
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "models/sample/topics.h"
 
 namespace kt::models {

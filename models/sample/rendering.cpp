@@ -1,5 +1,5 @@
 // The sample model's resolutions, render modes, halftoning and fonts.
-#include "common/devmode_values.h"
+#include "common/settings/devmode_values.h"
 #include "models/sample/topics.h"
 
 #include <numeric>

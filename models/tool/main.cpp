@@ -1,5 +1,5 @@
 // Writes the data files of the sample model and its variants: write_models SAMPLE MINIMAL DESPOOLING
-#include "common/files.h"
+#include "common/system/files.h"
 #include "models/sample.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // What a PDEV remembers about the document in progress. ResetDC moves all of it to the new PDEV.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "pclscript/job/finishing.h"
 
-#include "common/finishing_codes.h"
+#include "common/settings/finishing_codes.h"
 
 namespace kt::render {
 

@@ -1,6 +1,6 @@
 #include "pclscript/job/host_address.h"
 
-#include "common/library.h"
+#include "common/system/library.h"
 
 #include <winsock.h>
 

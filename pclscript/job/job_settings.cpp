@@ -1,6 +1,6 @@
 #include "pclscript/job/job_settings.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 namespace kt::render {
 namespace {

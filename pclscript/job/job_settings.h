@@ -1,7 +1,7 @@
 // Questions about a DEVMODE that the PJL header and the device commands must answer alike.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 namespace kt::render {
 

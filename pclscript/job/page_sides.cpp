@@ -1,6 +1,6 @@
 #include "pclscript/job/page_sides.h"
 
-#include "common/job_flags.h"
+#include "common/settings/job_flags.h"
 #include "pclscript/job/device_commands.h"
 #include "pclscript/job/job_settings.h"
 

@@ -1,6 +1,6 @@
 #include "pclscript/job/page_stream.h"
 
-#include "common/job_flags.h"
+#include "common/settings/job_flags.h"
 #include "pclscript/job/device_commands.h"
 #include "pclscript/job/page_sides.h"
 #include "pclscript/render/text/font_slots.h"

@@ -1,6 +1,6 @@
 #include "pclscript/job/pjl_items.h"
 
-#include "common/job_flags.h"
+#include "common/settings/job_flags.h"
 #include "pclscript/job/finishing.h"
 #include "pclscript/job/host_address.h"
 #include "pclscript/job/job_settings.h"

@@ -1,7 +1,7 @@
 #include "pclscript/job/pjl_text.h"
 
-#include "common/format.h"
-#include "common/strings.h"
+#include "common/base/format.h"
+#include "common/base/strings.h"
 
 #include <algorithm>
 

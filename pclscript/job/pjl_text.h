@@ -1,7 +1,7 @@
 // The text of PJL lines: the model's format strings, and making outside text safe to put into them.
 #pragma once
 
-#include "common/model_info.h"
+#include "common/model/model_info.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "pclscript/job/print_error.h"
 
-#include "common/library.h"
+#include "common/system/library.h"
 #include "common/resources/front.h"
 #include "pclscript/render/pdev.h"
 

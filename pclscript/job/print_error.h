@@ -1,7 +1,7 @@
 // The message boxes that tell the user why a job is lost.
 #pragma once
 
-#include "common/flags.h"
+#include "common/base/flags.h"
 #include "platform/win32.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "pclscript/job/programs.h"
 
-#include "common/library.h"
-#include "common/os_version.h"
+#include "common/system/library.h"
+#include "common/system/os_version.h"
 
 namespace kt::render {
 namespace {

@@ -1,7 +1,7 @@
 // Starting the programs that come with the driver.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "pclscript/job/recording.h"
 
-#include "common/files.h"
-#include "common/output_file_slots.h"
-#include "common/spooler.h"
-#include "common/user_folder.h"
+#include "common/system/files.h"
+#include "common/jobs/output_file_slots.h"
+#include "common/system/spooler.h"
+#include "common/system/user_folder.h"
 #include "pclscript/job/document.h"
 #include "pclscript/job/recording/clean_up.h"
 #include "pclscript/job/recording/hand_off.h"

@@ -1,8 +1,8 @@
 // Named shared memory for the prompt program. It holds passwords, so it is closed to everybody else.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/handles.h"
+#include "common/base/bytes.h"
+#include "common/system/handles.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "pclscript/render/capabilities.h"
 
-#include "common/byte_reader.h"
-#include "common/spooler.h"
-#include "common/units.h"
+#include "common/base/byte_reader.h"
+#include "common/system/spooler.h"
+#include "common/base/units.h"
 #include "pclscript/render/units.h"
 
 namespace kt::render {

@@ -1,8 +1,8 @@
 // Owners of the surfaces, bitmaps and palettes that the graphics engine makes for us.
 #pragma once
 
-#include "common/handles.h"
-#include "common/pixels.h"
+#include "common/system/handles.h"
+#include "common/jobs/pixels.h"
 #include "platform/ddi.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // DrvEscape: what applications and our own libraries ask of a printer DC besides drawing.
-#include "common/byte_reader.h"
-#include "common/escapes.h"
+#include "common/base/byte_reader.h"
+#include "common/interfaces/escapes.h"
 #include "pclscript/job/recording.h"
 #include "pclscript/render/hook_guard.h"
 

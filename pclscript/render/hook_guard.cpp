@@ -1,6 +1,6 @@
 #include "pclscript/render/hook_guard.h"
 
-#include "common/os_version.h"
+#include "common/system/os_version.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 // The frame around every DDI hook: finds and checks the PDEV, and keeps exceptions away from the engine.
 #pragma once
 
-#include "common/guard.h"
+#include "common/base/guard.h"
 #include "pclscript/render/pdev.h"
 
 namespace kt::render {

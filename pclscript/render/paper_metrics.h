@@ -1,7 +1,7 @@
 // Paper sizes and margins, and what the device calls its papers and their sources.
 #pragma once
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,10 +3,10 @@
 // The engine calls the hooks of one PDEV from one thread at a time, so nothing here is locked.
 #pragma once
 
-#include "common/devmode.h"
-#include "common/driver_modules.h"
-#include "common/flags.h"
-#include "common/font_substitutions.h"
+#include "common/settings/devmode.h"
+#include "common/interfaces/driver_modules.h"
+#include "common/base/flags.h"
+#include "common/jobs/font_substitutions.h"
 #include "pclscript/job/document_state.h"
 #include "pclscript/job/print_error.h"
 #include "pclscript/render/engine_objects.h"

@@ -1,7 +1,7 @@
 #include "pclscript/render/pdev_setup.h"
 
-#include "common/devmode_copy.h"
-#include "common/spooler.h"
+#include "common/settings/devmode_copy.h"
+#include "common/system/spooler.h"
 #include "pclscript/render/units.h"
 
 #include <climits>

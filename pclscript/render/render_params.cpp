@@ -1,6 +1,6 @@
 #include "pclscript/render/render_params.h"
 
-#include "common/job_policy.h"
+#include "common/settings/job_policy.h"
 #include "pclscript/render/default_halftone.h"
 #include "pclscript/render/draw/brushes.h"
 #include "pclscript/render/pdev.h"

@@ -4,7 +4,7 @@
 // of its writes and ask IsAborted once at its end.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "platform/ddi.h"
 
 #include <array>

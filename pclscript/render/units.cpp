@@ -1,6 +1,6 @@
 #include "pclscript/render/units.h"
 
-#include "common/units.h"
+#include "common/base/units.h"
 
 #include <cmath>
 #include <numbers>

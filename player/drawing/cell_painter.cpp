@@ -1,6 +1,6 @@
 #include "player/drawing/cell_painter.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "player/drawing/confinement.h"
 #include "player/drawing/watermark_painter.h"
 #include "player/messages.h"

@@ -1,7 +1,7 @@
 // Draws one page into its cell, with the overlay and the watermark behind it or in front.
 #pragma once
 
-#include "common/overlay_file.h"
+#include "common/jobs/overlay_file.h"
 #include "player/drawing/record_filter.h"
 #include "player/layout/page_group.h"
 #include "player/layout/placement.h"

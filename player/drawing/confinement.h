@@ -1,7 +1,7 @@
 // Keeps what is drawn for one cell out of its neighbours.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 namespace kt::player {
 

@@ -1,7 +1,7 @@
 // One record of a metafile that is being enumerated.
 #pragma once
 
-#include "common/byte_reader.h"
+#include "common/base/byte_reader.h"
 #include "platform/win32.h"
 
 #include <optional>

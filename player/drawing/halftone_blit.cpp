@@ -1,7 +1,7 @@
 #include "player/drawing/halftone_blit.h"
 
-#include "common/byte_writer.h"
-#include "common/handles.h"
+#include "common/base/byte_writer.h"
+#include "common/system/handles.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Draws the text and the frame of a watermark.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 namespace kt::player {
 

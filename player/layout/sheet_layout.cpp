@@ -1,6 +1,6 @@
 #include "player/layout/sheet_layout.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 #include <tuple>
 

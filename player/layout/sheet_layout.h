@@ -1,7 +1,7 @@
 // How the pages of one group are to be arranged on their sheets.
 #pragma once
 
-#include "common/page_grid.h"
+#include "common/jobs/page_grid.h"
 #include "player/page_settings.h"
 
 namespace kt::player {

@@ -2,7 +2,7 @@
 // outside the job's folders is neither opened nor deleted.
 #pragma once
 
-#include "common/job_files.h"
+#include "common/jobs/job_files.h"
 #include "player/readers/spool_job_reader.h"
 
 namespace kt::player {

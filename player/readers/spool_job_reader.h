@@ -1,8 +1,8 @@
 // One view of a recorded job, whichever files it was recorded in.
 #pragma once
 
-#include "common/despool_request.h"
-#include "common/handles.h"
+#include "common/interfaces/despool_request.h"
+#include "common/system/handles.h"
 #include "player/page_settings.h"
 #include "player/windows_version.h"
 

@@ -1,7 +1,7 @@
 // The reader of a job that the NT spooler has recorded, from copies of its shadow file and its spool file.
 #pragma once
 
-#include "common/job_files.h"
+#include "common/jobs/job_files.h"
 #include "player/readers/spool_job_reader.h"
 
 namespace kt::player {

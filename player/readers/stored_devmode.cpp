@@ -1,6 +1,6 @@
 #include "player/readers/stored_devmode.h"
 
-#include "common/devmode_copy.h"
+#include "common/settings/devmode_copy.h"
 
 #include <optional>
 

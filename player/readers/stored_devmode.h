@@ -1,7 +1,7 @@
 // DEVMODEs as job files hold them: of any system's public size, with the current or the older private part.
 #pragma once
 
-#include "common/byte_reader.h"
+#include "common/base/byte_reader.h"
 #include "player/page_settings.h"
 
 namespace kt::player {

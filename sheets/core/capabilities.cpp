@@ -1,6 +1,6 @@
 #include "sheets/core/capabilities.h"
 
-#include "common/printer.h"
+#include "common/system/printer.h"
 #include "common/resources/settings.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/feature_availability.h"

@@ -1,7 +1,7 @@
 // The lists behind the spooler's device-capability queries.
 #pragma once
 
-#include "common/sheets_api.h"
+#include "common/interfaces/sheets_api.h"
 
 namespace kt::sheets {
 

@@ -1,7 +1,7 @@
 // The settings that follow from the colour mode and the colour matching.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 namespace kt::sheets {
 

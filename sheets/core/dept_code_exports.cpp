@@ -1,5 +1,5 @@
 // The department code travels in the DEVMODE, so nothing has to be fetched before a job or handed back after it.
-#include "common/sheets_api.h"
+#include "common/interfaces/sheets_api.h"
 
 namespace kt {
 

@@ -1,7 +1,7 @@
 #include "sheets/core/display_names.h"
 
-#include "common/format.h"
-#include "common/model_query.h"
+#include "common/base/format.h"
+#include "common/model/model_query.h"
 #include "common/resources/icons.h"
 #include "common/resources/settings.h"
 #include "sheets/core/papers.h"

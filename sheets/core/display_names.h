@@ -1,8 +1,8 @@
 // The texts and icons under which papers, sources, media and quality settings are shown.
 #pragma once
 
-#include "common/model_data.h"
-#include "common/rcb_file.h"
+#include "common/model/model_data.h"
+#include "common/ui/rcb_file.h"
 #include "sheets/core/user_papers.h"
 
 #include <cstdint>

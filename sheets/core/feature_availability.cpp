@@ -1,6 +1,6 @@
 #include "sheets/core/feature_availability.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/layout_limits.h"
 #include "sheets/core/trays.h"
 

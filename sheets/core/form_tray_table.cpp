@@ -1,9 +1,9 @@
 #include "sheets/core/form_tray_table.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/devmode.h"
-#include "common/spooler.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/settings/devmode.h"
+#include "common/system/spooler.h"
 #include "sheets/core/model_info_query.h"
 #include "sheets/core/user_papers.h"
 

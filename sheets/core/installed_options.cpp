@@ -1,9 +1,9 @@
 #include "sheets/core/installed_options.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/model_query.h"
-#include "common/spooler.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/model/model_query.h"
+#include "common/system/spooler.h"
 
 #include <algorithm>
 

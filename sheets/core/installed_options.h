@@ -1,8 +1,8 @@
 // Which of the model's hardware options one printer has. The list is kept as printer data.
 #pragma once
 
-#include "common/flags.h"
-#include "common/model_data.h"
+#include "common/base/flags.h"
+#include "common/model/model_data.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "sheets/core/layout_limits.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/measure_value.h"
 #include "sheets/core/papers.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/core/measure_value.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 // The printer's model for the span of one call, for callers that are not handed a binding.
 #pragma once
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 
 namespace kt::sheets {
 

@@ -1,7 +1,7 @@
 #include "sheets/core/papers.h"
 
-#include "common/model_query.h"
-#include "common/printer.h"
+#include "common/model/model_query.h"
+#include "common/system/printer.h"
 #include "sheets/core/measure_value.h"
 
 #include <algorithm>

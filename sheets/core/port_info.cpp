@@ -1,9 +1,9 @@
 #include "sheets/core/port_info.h"
 
-#include "common/byte_reader.h"
-#include "common/library.h"
-#include "common/model_query.h"
-#include "common/registry.h"
+#include "common/base/byte_reader.h"
+#include "common/system/library.h"
+#include "common/model/model_query.h"
+#include "common/system/registry.h"
 
 #include <algorithm>
 

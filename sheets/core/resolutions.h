@@ -1,7 +1,7 @@
 // The resolution option of the settings, and the model's record for it.
 #pragma once
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 
 #include <cstdint>
 #include <optional>

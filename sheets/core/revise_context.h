@@ -1,7 +1,7 @@
 // What the steps of one DEVMODE revision work with.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "sheets/core/trays.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 
 #include <algorithm>
 

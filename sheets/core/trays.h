@@ -1,7 +1,7 @@
 // The model's input trays and output bins, counted and listed.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 #include "sheets/core/installed_options.h"
 
 #include <cstdint>

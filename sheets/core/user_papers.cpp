@@ -1,11 +1,11 @@
 #include "sheets/core/user_papers.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/devmode.h"
-#include "common/files.h"
-#include "common/strings.h"
-#include "common/user_folder.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/settings/devmode.h"
+#include "common/system/files.h"
+#include "common/base/strings.h"
+#include "common/system/user_folder.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The papers that the user has defined. They live in the per-user folder and serve every printer of the model.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 
 #include <cstdint>
 #include <optional>

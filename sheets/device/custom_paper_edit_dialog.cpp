@@ -1,7 +1,7 @@
 #include "sheets/device/custom_paper_edit_dialog.h"
 
-#include "common/format.h"
-#include "common/model_query.h"
+#include "common/base/format.h"
+#include "common/model/model_query.h"
 #include "sheets/core/papers.h"
 
 namespace kt::sheets {

@@ -1,8 +1,8 @@
 #include "sheets/device/custom_paper_list_dialog.h"
 
-#include "common/format.h"
-#include "common/model_query.h"
-#include "common/printer.h"
+#include "common/base/format.h"
+#include "common/model/model_query.h"
+#include "common/system/printer.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/papers.h"
 #include "sheets/device/custom_paper_edit_dialog.h"

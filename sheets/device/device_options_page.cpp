@@ -1,9 +1,9 @@
 #include "sheets/device/device_options_page.h"
 
-#include "common/format.h"
-#include "common/model_query.h"
+#include "common/base/format.h"
+#include "common/model/model_query.h"
 #include "common/resources/icons.h"
-#include "common/spooler.h"
+#include "common/system/spooler.h"
 #include "sheets/core/detection/detection.h"
 #include "sheets/core/detection/fitting.h"
 #include "sheets/core/options/installed_rules.h"

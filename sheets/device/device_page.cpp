@@ -1,6 +1,6 @@
 #include "sheets/device/device_page.h"
 
-#include "common/printer.h"
+#include "common/system/printer.h"
 
 namespace kt::sheets {
 

@@ -1,7 +1,7 @@
 // The picture of the printer on the installed-options page. The model's picture library draws it.
 #pragma once
 
-#include "common/device_picture.h"
+#include "common/interfaces/device_picture.h"
 #include "platform/ui/controls.h"
 #include "sheets/framework/sheet_context.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/device/tray_paper_page.h"
 
-#include "common/printer.h"
+#include "common/system/printer.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/events/printer_values.h"
 #include "sheets/core/papers.h"

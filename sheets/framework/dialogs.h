@@ -6,7 +6,7 @@
 #pragma once
 
 #include "common/resources/framework.h"
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "platform/ui/controls.h"
 #include "sheets/framework/sheet_context.h"
 

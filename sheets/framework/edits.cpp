@@ -1,6 +1,6 @@
 #include "sheets/framework/edits.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 #include <cwchar>
 

@@ -1,9 +1,9 @@
 #include "sheets/framework/help.h"
 
-#include "common/library.h"
+#include "common/system/library.h"
 #include "common/resources/framework.h"
-#include "common/spooler.h"
-#include "common/strings.h"
+#include "common/system/spooler.h"
+#include "common/base/strings.h"
 #include "sheets/framework/resource_scope.h"
 
 #include <commctrl.h>

@@ -1,8 +1,8 @@
 // The current resource module: where dialogs, texts and pictures come from.
 #pragma once
 
-#include "common/handles.h"
-#include "common/rcb_file.h"
+#include "common/system/handles.h"
+#include "common/ui/rcb_file.h"
 
 namespace kt::sheets {
 

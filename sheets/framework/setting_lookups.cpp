@@ -1,9 +1,9 @@
 #include "sheets/framework/setting_lookups.h"
 
-#include "common/finishing_codes.h"
-#include "common/job_flags.h"
-#include "common/model_query.h"
-#include "common/nup_grid.h"
+#include "common/settings/finishing_codes.h"
+#include "common/settings/job_flags.h"
+#include "common/model/model_query.h"
+#include "common/jobs/nup_grid.h"
 #include "common/resources/framework.h"
 #include "common/resources/icons.h"
 #include "sheets/core/display_names.h"

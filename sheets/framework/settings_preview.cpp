@@ -1,6 +1,6 @@
 #include "sheets/framework/settings_preview.h"
 
-#include "common/job_flags.h"
+#include "common/settings/job_flags.h"
 #include "common/resources/icons.h"
 #include "sheets/core/display_names.h"
 #include "sheets/framework/preview/page_picture.h"

@@ -2,7 +2,7 @@
 // icon for each setting that is worth a mention.
 #pragma once
 
-#include "common/drawing.h"
+#include "common/ui/drawing.h"
 #include "platform/ui/controls.h"
 #include "sheets/framework/sheet_context.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/framework/sheet_entry.h"
 
-#include "common/library.h"
+#include "common/system/library.h"
 
 #include <ranges>
 

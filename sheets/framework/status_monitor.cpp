@@ -1,9 +1,9 @@
 #include "sheets/framework/status_monitor.h"
 
-#include "common/library.h"
-#include "common/model_query.h"
+#include "common/system/library.h"
+#include "common/model/model_query.h"
 #include "common/resources/printer_checks.h"
-#include "common/spooler.h"
+#include "common/system/spooler.h"
 #include "sheets/core/display_names.h"
 
 namespace kt::sheets {

@@ -1,8 +1,8 @@
 // What may be typed into a field. Fields are stored in ANSI, so their limits are counted in bytes.
 #pragma once
 
-#include "common/flags.h"
-#include "common/model_info.h"
+#include "common/base/flags.h"
+#include "common/model/model_info.h"
 #include "platform/ui/window.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "common/byte_reader.h"
-#include "common/files.h"
-#include "common/format.h"
-#include "common/strings.h"
+#include "common/base/byte_reader.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
+#include "common/base/strings.h"
 #include "tests/support/paths.h"
 
 #include <doctest.h>

@@ -1,6 +1,6 @@
-#include "common/output_file_slots.h"
+#include "common/jobs/output_file_slots.h"
 
-#include "common/files.h"
+#include "common/system/files.h"
 #include "tests/support/paths.h"
 
 #include <doctest.h>

@@ -1,9 +1,9 @@
-#include "common/rcb_file.h"
+#include "common/ui/rcb_file.h"
 
-#include "common/byte_reader.h"
-#include "common/files.h"
-#include "common/library.h"
-#include "common/rcb_sources.h"
+#include "common/base/byte_reader.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
+#include "common/ui/rcb_sources.h"
 #include "platform/ui/window.h"
 #include "tests/support/paths.h"
 

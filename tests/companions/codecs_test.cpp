@@ -1,4 +1,4 @@
-#include "common/files.h"
+#include "common/system/files.h"
 #include "tests/support/codecs.h"
 
 #include <doctest.h>

@@ -1,7 +1,7 @@
 // A good example of each kind of file that the driver reads, together with the reader of that kind.
 #pragma once
 
-#include "common/files.h"
+#include "common/system/files.h"
 
 #include <doctest.h>
 

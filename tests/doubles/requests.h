@@ -1,7 +1,7 @@
 // How a scripted library lets a test see what it was called with. Like the script, this lives in the environment.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "tests/doubles/script.h"
 
 namespace kt::test {

@@ -1,7 +1,7 @@
 // A schema library without a printer behind it. A path is scripted as "type,answer": the answer is the text of a type
 // that has one, and both the number and the value of any other. A path that is not scripted fails.
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "sheets/core/detection/device_tools.h"
 #include "tests/doubles/script.h"
 

@@ -1,5 +1,5 @@
-#include "common/byte_writer.h"
-#include "common/strings.h"
+#include "common/base/byte_writer.h"
+#include "common/base/strings.h"
 #include "host/engine/typeface.h"
 #include "pclscript/render/text/truetype.h"
 

@@ -1,4 +1,4 @@
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "host/engine/font.h"
 #include "pclscript/render/text/font_data.h"
 #include "tests/draw/vector_device.h"

@@ -1,9 +1,9 @@
 #include "tests/endurance/small_jobs.h"
 
-#include "common/despool_request.h"
-#include "common/files.h"
-#include "common/job_files.h"
-#include "common/user_folder.h"
+#include "common/interfaces/despool_request.h"
+#include "common/system/files.h"
+#include "common/jobs/job_files.h"
+#include "common/system/user_folder.h"
 #include "host/dc/despoolers.h"
 #include "host/system/error.h"
 #include "models/sample.h"

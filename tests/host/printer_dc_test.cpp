@@ -1,4 +1,4 @@
-#include "common/files.h"
+#include "common/system/files.h"
 #include "host/system/error.h"
 #include "tests/support/paths.h"
 #include "tests/support/printing.h"

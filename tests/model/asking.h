@@ -1,9 +1,9 @@
 // Questions to the real model library, in bare numbers and bytes, so that they owe nothing to its own records.
 #pragma once
 
-#include "common/byte_writer.h"
-#include "common/library.h"
-#include "common/model_query.h"
+#include "common/base/byte_writer.h"
+#include "common/system/library.h"
+#include "common/model/model_query.h"
 #include "host/system/redirect.h"
 #include "models/sample.h"
 #include "tests/support/paths.h"

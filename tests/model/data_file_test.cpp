@@ -1,4 +1,4 @@
-#include "common/files.h"
+#include "common/system/files.h"
 #include "tests/model/asking.h"
 
 namespace kt::test {

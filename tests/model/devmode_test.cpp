@@ -1,5 +1,5 @@
-#include "common/byte_reader.h"
-#include "common/devmode.h"
+#include "common/base/byte_reader.h"
+#include "common/settings/devmode.h"
 #include "tests/model/asking.h"
 
 #include <functional>

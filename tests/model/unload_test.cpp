@@ -1,4 +1,4 @@
-#include "common/library.h"
+#include "common/system/library.h"
 #include "tests/support/paths.h"
 
 #include <doctest.h>

@@ -1,5 +1,5 @@
-#include "common/despool_request.h"
-#include "common/driver_modules.h"
+#include "common/interfaces/despool_request.h"
+#include "common/interfaces/driver_modules.h"
 #include "host/dc/printer_dc.h"
 #include "tests/pclui/front_printer.h"
 

@@ -1,7 +1,7 @@
 // An installed printer, with the entry points of its interface library as the spooler sees them.
 #pragma once
 
-#include "common/spooler.h"
+#include "common/system/spooler.h"
 #include "host/print/settings.h"
 #include "host/system/install.h"
 #include "tests/sheets/core/fixtures.h"

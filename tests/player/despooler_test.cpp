@@ -1,8 +1,8 @@
-#include "common/despool_request.h"
+#include "common/interfaces/despool_request.h"
 
-#include "common/files.h"
-#include "common/overlay_file.h"
-#include "common/strings.h"
+#include "common/system/files.h"
+#include "common/jobs/overlay_file.h"
+#include "common/base/strings.h"
 #include "host/system/install.h"
 #include "tests/player/recorded_job.h"
 #include "tests/support/paths.h"

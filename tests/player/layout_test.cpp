@@ -1,7 +1,7 @@
 #include "player/layout/page_group.h"
 #include "player/layout/placement.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "tests/player/recorded_job.h"
 
 #include <doctest.h>

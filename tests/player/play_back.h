@@ -1,7 +1,7 @@
 // KTPLAYER.DLL between a scripted model and a printer whose sheets are bitmaps.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 #include "tests/player/recorded_job.h"
 #include "tests/player/sheet.h"
 #include "tests/support/message_boxes.h"

@@ -1,7 +1,7 @@
 #include "player/printer_model.h"
 
-#include "common/format.h"
-#include "common/library.h"
+#include "common/base/format.h"
+#include "common/system/library.h"
 #include "host/system/install.h"
 #include "tests/player/recorded_job.h"
 #include "tests/support/paths.h"

@@ -1,7 +1,7 @@
 #include "player/drawing/record_filter.h"
 
-#include "common/byte_writer.h"
-#include "common/metafile.h"
+#include "common/base/byte_writer.h"
+#include "common/system/metafile.h"
 #include "tests/player/recorded_job.h"
 #include "tests/player/sheet.h"
 

@@ -1,10 +1,10 @@
 // Jobs for the player to read, with pages that GDI has recorded.
 #pragma once
 
-#include "common/despool_request.h"
-#include "common/devmode.h"
-#include "common/job_files.h"
-#include "common/job_index.h"
+#include "common/interfaces/despool_request.h"
+#include "common/settings/devmode.h"
+#include "common/jobs/job_files.h"
+#include "common/jobs/job_index.h"
 
 #include <functional>
 #include <initializer_list>

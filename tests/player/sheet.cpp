@@ -1,6 +1,6 @@
 #include "tests/player/sheet.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "tests/player/recorded_job.h"
 
 #include <algorithm>

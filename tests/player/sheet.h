@@ -1,7 +1,7 @@
 // A sheet in memory whose pixels tell which page was drawn where.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // A job as the NT spooler records it.
 #pragma once
 
-#include "common/byte_writer.h"
-#include "common/devmode_copy.h"
-#include "common/files.h"
+#include "common/base/byte_writer.h"
+#include "common/settings/devmode_copy.h"
+#include "common/system/files.h"
 #include "player/readers/spool_job_reader.h"
 #include "tests/player/recorded_job.h"
 

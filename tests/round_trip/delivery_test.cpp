@@ -1,7 +1,7 @@
 // The other ways in which a recorded job gets out: through the despool program, and into a file.
-#include "common/files.h"
-#include "common/job_files.h"
-#include "common/user_folder.h"
+#include "common/system/files.h"
+#include "common/jobs/job_files.h"
+#include "common/system/user_folder.h"
 #include "host/dc/despoolers.h"
 #include "host/engine/typeface.h"
 #include "host/system/install.h"

@@ -1,8 +1,8 @@
 // The codecs, called through their DLLs the way the graphics library calls them.
 #pragma once
 
-#include "common/codecs.h"
-#include "common/library.h"
+#include "common/interfaces/codecs.h"
+#include "common/system/library.h"
 #include "host/show/page_image.h"
 #include "tests/support/paths.h"
 

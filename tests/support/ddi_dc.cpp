@@ -1,7 +1,7 @@
 #include "tests/support/ddi_dc.h"
 
-#include "common/escapes.h"
-#include "common/pixels.h"
+#include "common/interfaces/escapes.h"
+#include "common/jobs/pixels.h"
 
 namespace kt::test {
 namespace {

@@ -1,7 +1,7 @@
 // A printer DC that a test drives hook by hook, as the graphics engine would, without the interface libraries' events.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "host/engine/device.h"
 #include "tests/support/installed_printer.h"
 

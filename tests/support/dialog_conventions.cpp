@@ -1,7 +1,7 @@
 #include "tests/support/dialog_conventions.h"
 
-#include "common/format.h"
-#include "common/handles.h"
+#include "common/base/format.h"
+#include "common/system/handles.h"
 #include "common/resources/framework.h"
 #include "tests/support/dialog_driver.h"
 

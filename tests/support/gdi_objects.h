@@ -1,7 +1,7 @@
 // Finds leaks of GDI objects. GetGuiResources answers nothing under Wine.
 #pragma once
 
-#include "common/handles.h"
+#include "common/system/handles.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "tests/support/installed_printer.h"
 
-#include "common/files.h"
-#include "common/spooler.h"
+#include "common/system/files.h"
+#include "common/system/spooler.h"
 #include "host/system/error.h"
 #include "host/system/install.h"
 #include "tests/support/paths.h"

@@ -1,8 +1,8 @@
 // A printer of the test's own, installed through the spooler with the driver that was built.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/handles.h"
+#include "common/base/bytes.h"
+#include "common/system/handles.h"
 #include "host/system/redirect.h"
 #include "tests/support/message_boxes.h"
 

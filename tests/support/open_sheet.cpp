@@ -1,7 +1,7 @@
 #include "tests/support/open_sheet.h"
 
-#include "common/library.h"
-#include "common/printer.h"
+#include "common/system/library.h"
+#include "common/system/printer.h"
 #include "sheets/framework/pages.h"
 
 #include <doctest.h>

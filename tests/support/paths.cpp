@@ -1,8 +1,8 @@
 #include "tests/support/paths.h"
 
-#include "common/files.h"
-#include "common/format.h"
-#include "common/library.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
+#include "common/system/library.h"
 
 namespace kt::test {
 

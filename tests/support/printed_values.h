@@ -1,7 +1,7 @@
 // Lets a failed check show wide texts and lists.
 #pragma once
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 #include <doctest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/support/printing.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "host/dc/despoolers.h"
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "tests/support/settings_printer.h"
 
-#include "common/files.h"
-#include "common/user_folder.h"
+#include "common/system/files.h"
+#include "common/system/user_folder.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "pclscript/job/recording/clean_up.h"
 
-#include "common/files.h"
-#include "common/registry.h"
+#include "common/system/files.h"
+#include "common/system/registry.h"
 
 namespace kt::render {
 namespace {

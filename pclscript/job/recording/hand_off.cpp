@@ -1,10 +1,10 @@
 #include "pclscript/job/recording/hand_off.h"
 
-#include "common/despool_request.h"
-#include "common/files.h"
-#include "common/format.h"
-#include "common/library.h"
-#include "common/spooler.h"
+#include "common/interfaces/despool_request.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
+#include "common/system/library.h"
+#include "common/system/spooler.h"
 #include "pclscript/job/programs.h"
 
 namespace kt::render {

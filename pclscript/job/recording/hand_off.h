@@ -1,7 +1,7 @@
 // Giving a finished job to a player: to the library in this process, or to the program if the model asks for that.
 #pragma once
 
-#include "common/job_files.h"
+#include "common/jobs/job_files.h"
 #include "pclscript/render/pdev.h"
 
 namespace kt::render {

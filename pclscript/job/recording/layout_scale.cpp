@@ -1,6 +1,6 @@
 #include "pclscript/job/recording/layout_scale.h"
 
-#include "common/page_grid.h"
+#include "common/jobs/page_grid.h"
 #include "pclscript/render/pdev.h"
 
 namespace kt::render {

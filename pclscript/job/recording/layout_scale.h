@@ -2,7 +2,7 @@
 // shapes must not vanish, and turned images must not outgrow the memory.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 #include "pclscript/job/recording/page_writer.h"
 
-#include "common/files.h"
-#include "common/units.h"
+#include "common/system/files.h"
+#include "common/base/units.h"
 
 namespace kt::render {
 namespace {

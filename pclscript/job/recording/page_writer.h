@@ -1,9 +1,9 @@
 // Writes one page as an enhanced metafile. A driver cannot ask GDI for a metafile DC, so it writes the records itself.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/handles.h"
-#include "common/rects.h"
+#include "common/base/bytes.h"
+#include "common/system/handles.h"
+#include "common/base/rects.h"
 #include "platform/ddi.h"
 
 #include <array>

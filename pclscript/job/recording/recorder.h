@@ -1,7 +1,7 @@
 // The frame around every recorder.
 #pragma once
 
-#include "common/guard.h"
+#include "common/base/guard.h"
 #include "pclscript/job/recording/recorded_job.h"
 #include "pclscript/render/pdev.h"
 

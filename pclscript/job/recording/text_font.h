@@ -1,7 +1,7 @@
 // The engine's font as a recorded page asks for it: a logical font that is upright, and a world transform for the rest.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "platform/ddi.h"
 
 #include <deque>

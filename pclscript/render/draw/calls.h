@@ -2,7 +2,7 @@
 // A pointer is null where the engine passed none.
 #pragma once
 
-#include "common/rects.h"
+#include "common/base/rects.h"
 #include "pclscript/render/draw/rop.h"
 #include "platform/ddi.h"
 

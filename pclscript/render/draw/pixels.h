@@ -1,7 +1,7 @@
 // The colours of source bitmaps, and bitmaps of our own. A colour is a COLORREF: red in the low byte.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "pclscript/render/engine_objects.h"
 
 namespace kt::render {

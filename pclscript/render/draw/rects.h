@@ -1,8 +1,8 @@
 // The geometry of blits and clips.
 #pragma once
 
-#include "common/pixels.h"
-#include "common/rects.h"
+#include "common/jobs/pixels.h"
+#include "common/base/rects.h"
 
 #include <algorithm>
 #include <cstdint>

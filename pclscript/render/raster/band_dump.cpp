@@ -1,6 +1,6 @@
 #include "pclscript/render/raster/band_dump.h"
 
-#include "common/files.h"
+#include "common/system/files.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Turns 24-bit bands into 1-bit ones, by way of grey and a threshold halftone. KTCOLMGT.DLL does the arithmetic.
 #pragma once
 
-#include "common/codecs.h"
+#include "common/interfaces/codecs.h"
 #include "pclscript/render/pdev.h"
 #include "pclscript/render/raster/band_dump.h"
 

@@ -1,7 +1,7 @@
 #include "pclscript/render/raster/jbig_output.h"
 
-#include "common/codecs.h"
-#include "common/library.h"
+#include "common/interfaces/codecs.h"
+#include "common/system/library.h"
 #include "pclscript/job/device_commands.h"
 #include "pclscript/render/pdev.h"
 #include "pclscript/render/raster/rotation.h"

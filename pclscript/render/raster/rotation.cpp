@@ -1,7 +1,7 @@
 #include "pclscript/render/raster/rotation.h"
 
-#include "common/codecs.h"
-#include "common/library.h"
+#include "common/interfaces/codecs.h"
+#include "common/system/library.h"
 
 #include <vector>
 

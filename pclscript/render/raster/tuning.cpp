@@ -1,7 +1,7 @@
 #include "pclscript/render/raster/tuning.h"
 
-#include "common/files.h"
-#include "common/model_data.h"
+#include "common/system/files.h"
+#include "common/model/model_data.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 #include "pclscript/render/text/font_data.h"
 
-#include "common/byte_reader.h"
-#include "common/flags.h"
+#include "common/base/byte_reader.h"
+#include "common/base/flags.h"
 #include "pclscript/render/draw/pixels.h"
 #include "pclscript/render/text/font_geometry.h"
 

@@ -1,7 +1,7 @@
 // What the engine knows about the size and shape of a font on the page.
 #pragma once
 
-#include "common/rects.h"
+#include "common/base/rects.h"
 #include "pclscript/render/xl/state_cache.h"
 #include "platform/ddi.h"
 

@@ -1,7 +1,7 @@
 #include "pclscript/render/text/font_slots.h"
 
-#include "common/guard.h"
-#include "common/strings.h"
+#include "common/base/guard.h"
+#include "common/base/strings.h"
 #include "pclscript/render/pdev.h"
 #include "pclscript/render/xl/commands.h"
 

@@ -1,5 +1,5 @@
 // Text in the fonts that the printer has built in.
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "pclscript/driver.h"
 #include "pclscript/render/text/font_geometry.h"
 #include "pclscript/render/text/text_commands.h"

@@ -1,7 +1,7 @@
 #include "pclscript/render/text/truetype.h"
 
-#include "common/byte_reader.h"
-#include "common/strings.h"
+#include "common/base/byte_reader.h"
+#include "common/base/strings.h"
 
 namespace kt::render {
 namespace {

@@ -2,7 +2,7 @@
 // outside the file counts as missing.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "platform/ddi.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "pclscript/render/xl/commands.h"
 
-#include "common/flags.h"
+#include "common/base/flags.h"
 #include "pclscript/render/spool_channel.h"
 
 namespace kt::render {

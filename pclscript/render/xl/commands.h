@@ -1,8 +1,8 @@
 // The writer of PCL XL commands: `XlCommands().UByte(Attribute::ROP3, rop).Do(Operator::SetROP).WriteTo(pdev)`.
 #pragma once
 
-#include "common/byte_writer.h"
-#include "common/pcl_xl.h"
+#include "common/base/byte_writer.h"
+#include "common/jobs/pcl_xl.h"
 #include "platform/ddi.h"
 
 namespace kt::render {

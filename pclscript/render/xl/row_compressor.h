@@ -1,8 +1,8 @@
 // The two row compressions of PCL XL images.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/pcl_xl.h"
+#include "common/base/bytes.h"
+#include "common/jobs/pcl_xl.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 // What the printer's PCL XL graphics state is known to be, so that only changes need to be written.
 #pragma once
 
-#include "common/pcl_xl.h"
+#include "common/jobs/pcl_xl.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "sheets/core/detection/detection.h"
 
-#include "common/model_query.h"
-#include "common/registry.h"
+#include "common/model/model_query.h"
+#include "common/system/registry.h"
 #include "sheets/core/detection/fitting.h"
 #include "sheets/core/trays.h"
 

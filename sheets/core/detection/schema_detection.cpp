@@ -1,6 +1,6 @@
 #include "sheets/core/detection/detection.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "sheets/core/detection/fitting.h"
 #include "sheets/core/detection/schema_items.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/core/detection/schema_items.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/detection/fitting.h"
 #include "sheets/core/trays.h"
 

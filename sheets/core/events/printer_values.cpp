@@ -1,7 +1,7 @@
 #include "sheets/core/events/printer_values.h"
 
-#include "common/model_query.h"
-#include "common/spooler.h"
+#include "common/model/model_query.h"
+#include "common/system/spooler.h"
 
 namespace kt::sheets {
 namespace {

@@ -1,7 +1,7 @@
 // The printer data that the driver only writes, for other programs and for the clients of a print server.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 
 namespace kt::sheets {
 

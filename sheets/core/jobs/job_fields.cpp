@@ -1,6 +1,6 @@
 #include "sheets/core/jobs/job_fields.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 namespace kt::sheets {
 

@@ -1,7 +1,7 @@
 // The job settings that belong to a person rather than to a document, and masks that select among them.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 
 namespace kt::sheets {
 

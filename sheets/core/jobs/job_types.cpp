@@ -1,7 +1,7 @@
 #include "sheets/core/jobs/job_types.h"
 
-#include "common/job_flags.h"
-#include "common/job_policy.h"
+#include "common/settings/job_flags.h"
+#include "common/settings/job_policy.h"
 #include "sheets/core/feature_availability.h"
 
 namespace kt::sheets {

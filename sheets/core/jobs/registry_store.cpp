@@ -1,9 +1,9 @@
 #include "sheets/core/jobs/registry_store.h"
 
-#include "common/byte_reader.h"
-#include "common/model_query.h"
-#include "common/registry.h"
-#include "common/spooler.h"
+#include "common/base/byte_reader.h"
+#include "common/model/model_query.h"
+#include "common/system/registry.h"
+#include "common/system/spooler.h"
 #include "sheets/core/jobs/stored_password.h"
 
 namespace kt::sheets {

@@ -1,8 +1,8 @@
 #include "sheets/core/jobs/stored_password.h"
 
-#include "common/byte_reader.h"
-#include "common/library.h"
-#include "common/spooler.h"
+#include "common/base/byte_reader.h"
+#include "common/system/library.h"
+#include "common/system/spooler.h"
 
 #include <wincrypt.h>
 

@@ -1,7 +1,7 @@
 // The forms in which the secure-print password lies in the user's registry.
 #pragma once
 
-#include "common/bytes.h"
+#include "common/base/bytes.h"
 #include "platform/win32.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "sheets/core/options/build_model.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/options/installed_rules.h"
 #include "sheets/core/options/loaders.h"
 

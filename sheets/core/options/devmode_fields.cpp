@@ -1,6 +1,6 @@
 #include "sheets/core/options/devmode_fields.h"
 
-#include "common/job_flags.h"
+#include "common/settings/job_flags.h"
 
 namespace kt::sheets {
 namespace {

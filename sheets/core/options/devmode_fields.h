@@ -1,7 +1,7 @@
 // Where the features and settings of the option model lie in a DEVMODE, and which of them a DEVMODE offers.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/options/option_ids.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // value that was forced goes back when the reason for it has gone.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/options/option_model.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/core/options/loaders.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "common/resources/icons.h"
 #include "common/resources/options.h"
 #include "sheets/core/display_names.h"

@@ -1,7 +1,7 @@
 // What follows from the hardware that a printer has or lacks, for the option model and for a DEVMODE.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/options/option_model.h"
 

@@ -1,7 +1,7 @@
 // Helpers for the two kinds of identifier of the option model, features and settings.
 #pragma once
 
-#include "common/model_info/dependencies.h"
+#include "common/model/info/dependencies.h"
 
 #include <cstdint>
 #include <type_traits>

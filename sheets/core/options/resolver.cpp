@@ -3,7 +3,7 @@
 
 #include "sheets/core/options/option_model.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/layout_limits.h"
 #include "sheets/core/options/devmode_fields.h"
 #include "sheets/core/papers.h"

@@ -1,7 +1,7 @@
 // The vocabulary in which the loaders write rules.
 #pragma once
 
-#include "common/model_info.h"
+#include "common/model/model_info.h"
 #include "sheets/core/options/option_model.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "sheets/core/options/loaders.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/options/rule_writer.h"
 
 namespace kt::sheets {

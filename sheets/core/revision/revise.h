@@ -1,7 +1,7 @@
 // The pipeline through which every DEVMODE passes before this library hands it out.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/revise_context.h"
 
 #include <string_view>

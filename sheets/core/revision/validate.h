@@ -1,7 +1,7 @@
 // The range and consistency tests of the private settings that the model library does not make.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/revise_context.h"
 
 namespace kt::sheets {

@@ -1,12 +1,12 @@
 #include "sheets/device/marks/watermark_list.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/files.h"
-#include "common/library.h"
-#include "common/model_query.h"
-#include "common/strings.h"
-#include "common/user_folder.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
+#include "common/model/model_query.h"
+#include "common/base/strings.h"
+#include "common/system/user_folder.h"
 
 #include <tuple>
 

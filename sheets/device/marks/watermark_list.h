@@ -1,9 +1,9 @@
 // The user's list of named watermarks, kept in a file of the working folder.
 #pragma once
 
-#include "common/bytes.h"
-#include "common/model_data.h"
-#include "common/watermark.h"
+#include "common/base/bytes.h"
+#include "common/model/model_data.h"
+#include "common/settings/watermark.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "sheets/device/marks/watermark_overlay_page.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "sheets/device/marks/overlay_form_dialog.h"
 #include "sheets/device/marks/watermark_editor_dialog.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/device/presets/comparison.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 
 namespace kt::sheets {
 namespace {

@@ -1,7 +1,7 @@
 // The presets that an administrator ships with the driver.
 #pragma once
 
-#include "common/model_data.h"
+#include "common/model/model_data.h"
 
 namespace kt::sheets {
 

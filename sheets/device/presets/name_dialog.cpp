@@ -1,6 +1,6 @@
 #include "sheets/device/presets/name_dialog.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 
 namespace kt::sheets {
 namespace {

@@ -1,6 +1,6 @@
 #include "sheets/device/presets/preset_fields.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/core/options/option_ids.h"
 #include "sheets/device/presets/preset_file.h"

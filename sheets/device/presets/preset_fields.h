@@ -1,7 +1,7 @@
 // Which of the settings a preset carries, and what becomes of them on another printer or another Windows.
 #pragma once
 
-#include "common/os_version.h"
+#include "common/system/os_version.h"
 #include "sheets/core/feature_availability.h"
 
 namespace kt::sheets {

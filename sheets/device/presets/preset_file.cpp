@@ -1,8 +1,8 @@
 #include "sheets/device/presets/preset_file.h"
 
-#include "common/byte_reader.h"
-#include "common/byte_writer.h"
-#include "common/model_query.h"
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
+#include "common/model/model_query.h"
 
 namespace kt::sheets {
 namespace {

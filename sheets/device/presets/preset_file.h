@@ -1,9 +1,9 @@
 // The bytes of a preset file: named copies of the settings, for one printer model.
 #pragma once
 
-#include "common/devmode.h"
-#include "common/model_data.h"
-#include "common/os_version.h"
+#include "common/settings/devmode.h"
+#include "common/model/model_data.h"
+#include "common/system/os_version.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "sheets/device/presets/preset_transfer.h"
 
-#include "common/files.h"
-#include "common/format.h"
-#include "common/user_folder.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
+#include "common/system/user_folder.h"
 #include "sheets/device/presets/name_dialog.h"
 
 #include <commdlg.h>

@@ -1,8 +1,8 @@
 #include "sheets/device/presets/summary.h"
 
-#include "common/finishing_codes.h"
-#include "common/format.h"
-#include "common/model_query.h"
+#include "common/settings/finishing_codes.h"
+#include "common/base/format.h"
+#include "common/model/model_query.h"
 #include "common/resources/copies.h"
 #include "common/resources/framework.h"
 #include "common/resources/job_type.h"

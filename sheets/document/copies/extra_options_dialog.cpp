@@ -1,6 +1,6 @@
 #include "sheets/document/copies/extra_options_dialog.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/framework/lists.h"
 

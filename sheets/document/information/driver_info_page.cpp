@@ -1,8 +1,8 @@
 #include "sheets/document/information/driver_info_page.h"
 
-#include "common/drawing.h"
-#include "common/library.h"
-#include "common/model_query.h"
+#include "common/ui/drawing.h"
+#include "common/system/library.h"
+#include "common/model/model_query.h"
 #include "common/resources/icons.h"
 #include "sheets/core/display_names.h"
 #include "sheets/document/information/driver_versions.h"

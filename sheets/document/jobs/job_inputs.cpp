@@ -1,7 +1,7 @@
 #include "sheets/document/jobs/job_inputs.h"
 
-#include "common/format.h"
-#include "common/model_query.h"
+#include "common/base/format.h"
+#include "common/model/model_query.h"
 #include "common/resources/job_type.h"
 
 namespace kt::sheets {

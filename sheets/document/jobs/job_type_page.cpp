@@ -1,7 +1,7 @@
 #include "sheets/document/jobs/job_type_page.h"
 
-#include "common/job_prompts.h"
-#include "common/model_query.h"
+#include "common/interfaces/job_prompts.h"
+#include "common/model/model_query.h"
 #include "common/resources/icons.h"
 #include "sheets/framework/control_layout.h"
 

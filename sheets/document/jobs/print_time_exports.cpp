@@ -1,7 +1,7 @@
 // The exports that are called while a job starts: the prompts and the check before printing.
-#include "common/guard.h"
-#include "common/print_time_api.h"
-#include "common/sheets_api.h"
+#include "common/base/guard.h"
+#include "common/interfaces/print_time_api.h"
+#include "common/interfaces/sheets_api.h"
 #include "sheets/core/model_info_query.h"
 #include "sheets/document/jobs/printer_checks.h"
 #include "sheets/document/jobs/prompt_dialogs.h"

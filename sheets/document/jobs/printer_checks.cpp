@@ -1,9 +1,9 @@
 #include "sheets/document/jobs/printer_checks.h"
 
-#include "common/format.h"
-#include "common/library.h"
-#include "common/model_query.h"
-#include "common/registry.h"
+#include "common/base/format.h"
+#include "common/system/library.h"
+#include "common/model/model_query.h"
+#include "common/system/registry.h"
 #include "common/resources/printer_checks.h"
 #include "common/resources/settings.h"
 #include "sheets/core/color_mode.h"

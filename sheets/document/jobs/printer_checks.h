@@ -2,7 +2,7 @@
 // the current resource module is. Whatever is missing on the way lets the job print.
 #pragma once
 
-#include "common/devmode.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/port_info.h"
 
 namespace kt::sheets {

@@ -1,6 +1,6 @@
 #include "sheets/document/jobs/prompt_dialogs.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "sheets/framework/control_layout.h"
 
 namespace kt::sheets {

@@ -1,7 +1,7 @@
 // The dialogs that ask for a job's details at print time. Each writes into the caller's records when it is accepted.
 #pragma once
 
-#include "common/job_prompts.h"
+#include "common/interfaces/job_prompts.h"
 #include "common/resources/job_type.h"
 #include "sheets/document/jobs/job_inputs.h"
 

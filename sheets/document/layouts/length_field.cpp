@@ -1,6 +1,6 @@
 #include "sheets/document/layouts/length_field.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "common/resources/layouts.h"
 #include "sheets/core/layout_limits.h"
 #include "sheets/framework/resource_scope.h"

@@ -1,6 +1,6 @@
 #include "sheets/document/layouts/poster_dialog.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "common/resources/icons.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "sheets/document/layouts/zoom_dialog.h"
 
-#include "common/format.h"
+#include "common/base/format.h"
 #include "common/resources/icons.h"
 #include "sheets/document/paper/paper_choice.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/document/paper/centered_bitmap.h"
 
-#include "common/drawing.h"
+#include "common/ui/drawing.h"
 #include "sheets/framework/resource_scope.h"
 
 namespace kt::sheets {

@@ -1,6 +1,6 @@
 #include "sheets/document/paper/cover_sheet_dialog.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/framework/lists.h"
 
 namespace kt::sheets {

@@ -1,6 +1,6 @@
 #include "sheets/document/paper/paper_layout_page.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 #include "sheets/core/papers.h"
 #include "sheets/core/revision/revise.h"
 #include "sheets/device/custom_paper_list_dialog.h"

@@ -1,6 +1,6 @@
 #include "sheets/document/quality/font_dialogs.h"
 
-#include "common/model_query.h"
+#include "common/model/model_query.h"
 
 namespace kt::sheets {
 namespace {

@@ -1,7 +1,7 @@
 #include "sheets/document/quality/font_table.h"
 
-#include "common/guard.h"
-#include "common/strings.h"
+#include "common/base/guard.h"
+#include "common/base/strings.h"
 
 namespace kt::sheets {
 namespace {

@@ -1,7 +1,7 @@
 // The table of font substitutions while the user edits it.
 #pragma once
 
-#include "common/font_substitutions.h"
+#include "common/jobs/font_substitutions.h"
 
 namespace kt::sheets {
 

@@ -1,6 +1,6 @@
 #include "sheets/framework/preview/contents.h"
 
-#include "common/preview_pictures.h"
+#include "common/ui/preview_pictures.h"
 #include "sheets/framework/setting_lookups.h"
 
 #include <span>

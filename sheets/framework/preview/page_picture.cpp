@@ -1,7 +1,7 @@
 #include "sheets/framework/preview/page_picture.h"
 
-#include "common/drawing.h"
-#include "common/preview_pictures.h"
+#include "common/ui/drawing.h"
+#include "common/ui/preview_pictures.h"
 #include "sheets/framework/setting_lookups.h"
 
 #include <array>

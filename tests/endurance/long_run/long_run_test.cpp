@@ -1,6 +1,6 @@
 // The driver lives in applications and in the spooler, which print for weeks without ending.
-#include "common/bytes.h"
-#include "common/handles.h"
+#include "common/base/bytes.h"
+#include "common/system/handles.h"
 #include "tests/endurance/usage.h"
 
 #include <doctest.h>

@@ -1,7 +1,7 @@
 // usage: print_client.exe PRINTER SETTINGS-FILE NUMBER OUTPUT...
 // An application that prints one job for each output, which is a file or "-" for the printer's port. The first page
 // bears its number, and the second that of the job.
-#include "common/files.h"
+#include "common/system/files.h"
 #include "host/system/console.h"
 #include "host/system/error.h"
 #include "tests/round_trip/sheets.h"

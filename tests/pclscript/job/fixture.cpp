@@ -1,8 +1,8 @@
 #include "tests/pclscript/job/fixture.h"
 
-#include "common/byte_reader.h"
-#include "common/files.h"
-#include "common/format.h"
+#include "common/base/byte_reader.h"
+#include "common/system/files.h"
+#include "common/base/format.h"
 #include "tests/support/printing.h"
 
 #include <doctest.h>

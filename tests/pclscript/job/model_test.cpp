@@ -1,5 +1,5 @@
 // What the printer model adds to a job: the PJL lines, and the codes of papers, trays and finishing.
-#include "common/format.h"
+#include "common/base/format.h"
 #include "models/sample.h"
 #include "pclscript/job/pjl_items.h"
 #include "pclscript/render/pdev_setup.h"

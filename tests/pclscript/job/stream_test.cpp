@@ -1,5 +1,5 @@
 // The frame of a job, through KTRENDER.DLL and with no model to add to it.
-#include "common/escapes.h"
+#include "common/interfaces/escapes.h"
 #include "tests/pclscript/job/fixture.h"
 
 #include <doctest.h>

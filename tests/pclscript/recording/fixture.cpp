@@ -1,8 +1,8 @@
 #include "tests/pclscript/recording/fixture.h"
 
-#include "common/files.h"
-#include "common/metafile.h"
-#include "common/user_folder.h"
+#include "common/system/files.h"
+#include "common/system/metafile.h"
+#include "common/system/user_folder.h"
 
 namespace kt::test {
 namespace {

@@ -1,9 +1,9 @@
 // A DC of the real graphics library that records, with a player that only takes note of what it is handed.
 #pragma once
 
-#include "common/byte_reader.h"
-#include "common/despool_request.h"
-#include "common/job_files.h"
+#include "common/base/byte_reader.h"
+#include "common/interfaces/despool_request.h"
+#include "common/jobs/job_files.h"
 #include "tests/draw/drawing_device.h"
 #include "tests/support/ddi_dc.h"
 #include "tests/support/printed_values.h"

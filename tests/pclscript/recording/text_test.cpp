@@ -1,5 +1,5 @@
 // Recorded text, and the fonts that travel with it.
-#include "common/files.h"
+#include "common/system/files.h"
 #include "host/engine/font.h"
 #include "pclscript/job/recording/font_embedding.h"
 #include "pclscript/job/recording/recorded_job.h"

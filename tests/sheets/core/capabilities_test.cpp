@@ -1,6 +1,6 @@
-#include "common/files.h"
-#include "common/printer.h"
-#include "common/user_folder.h"
+#include "common/system/files.h"
+#include "common/system/printer.h"
+#include "common/system/user_folder.h"
 #include "sheets/core/form_tray_table.h"
 #include "tests/sheets/core/fixtures.h"
 

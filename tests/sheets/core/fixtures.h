@@ -1,7 +1,7 @@
 // What the tests of the settings core set up again and again.
 #pragma once
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "sheets/core/installed_options.h"
 #include "sheets/core/user_papers.h"
 #include "tests/support/settings_printer.h"

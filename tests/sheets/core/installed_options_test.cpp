@@ -1,5 +1,5 @@
-#include "common/byte_writer.h"
-#include "common/spooler.h"
+#include "common/base/byte_writer.h"
+#include "common/system/spooler.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/trays.h"
 #include "tests/sheets/core/fixtures.h"

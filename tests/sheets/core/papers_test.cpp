@@ -1,4 +1,4 @@
-#include "common/user_folder.h"
+#include "common/system/user_folder.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/layout_limits.h"
 #include "sheets/core/papers.h"

@@ -1,5 +1,5 @@
-#include "common/identity.h"
-#include "common/printer.h"
+#include "common/system/identity.h"
+#include "common/system/printer.h"
 #include "sheets/core/options/option_model.h"
 #include "tests/doubles/script.h"
 #include "tests/sheets/core/fixtures.h"

@@ -1,7 +1,7 @@
 #include "sheets/core/user_papers.h"
 
-#include "common/byte_writer.h"
-#include "common/files.h"
+#include "common/base/byte_writer.h"
+#include "common/system/files.h"
 #include "tests/support/paths.h"
 
 #include <doctest.h>

@@ -1,6 +1,6 @@
 #include "tests/sheets/framework/sample_sheet.h"
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "sheets/framework/control_layout.h"
 #include "sheets/framework/setting_lookups.h"
 #include "sheets/framework/text_rules.h"

@@ -1,7 +1,7 @@
 // A bare dialog on the sample printer's sheet context, for the controls that draw pictures.
 #pragma once
 
-#include "common/drawing.h"
+#include "common/ui/drawing.h"
 #include "common/resources/framework.h"
 #include "platform/printer_ui.h"
 #include "platform/ui/dialog.h"

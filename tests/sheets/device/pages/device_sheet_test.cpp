@@ -1,6 +1,6 @@
 #include "common/resources/device.h"
 #include "common/resources/framework.h"
-#include "common/spooler.h"
+#include "common/system/spooler.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/form_tray_table.h"
 #include "tests/doubles/script.h"

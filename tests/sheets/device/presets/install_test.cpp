@@ -1,4 +1,4 @@
-#include "common/printer.h"
+#include "common/system/printer.h"
 #include "host/system/install.h"
 #include "platform/printer_ui.h"
 #include "tests/sheets/device/presets/preset_files.h"

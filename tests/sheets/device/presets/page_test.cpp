@@ -1,7 +1,7 @@
 #include "common/resources/copies.h"
 #include "common/resources/framework.h"
 #include "common/resources/presets.h"
-#include "common/user_folder.h"
+#include "common/system/user_folder.h"
 #include "tests/sheets/device/presets/preset_files.h"
 #include "tests/support/open_sheet.h"
 #include "tests/support/settings_printer.h"

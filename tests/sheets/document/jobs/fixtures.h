@@ -1,7 +1,7 @@
 // The printers of the job tests, and what their users are told.
 #pragma once
 
-#include "common/strings.h"
+#include "common/base/strings.h"
 #include "tests/doubles/script.h"
 #include "tests/support/settings_printer.h"
 

@@ -1,5 +1,5 @@
-#include "common/format.h"
-#include "common/job_prompts.h"
+#include "common/base/format.h"
+#include "common/interfaces/job_prompts.h"
 #include "common/resources/framework.h"
 #include "common/resources/job_type.h"
 #include "common/resources/printer_checks.h"

@@ -1,5 +1,5 @@
-#include "common/format.h"
-#include "common/print_time_api.h"
+#include "common/base/format.h"
+#include "common/interfaces/print_time_api.h"
 #include "common/resources/job_type.h"
 #include "tests/sheets/document/jobs/fixtures.h"
 #include "tests/support/dialog_driver.h"

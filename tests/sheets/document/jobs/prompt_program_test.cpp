@@ -1,5 +1,5 @@
 // The graphics library starts the real prompt program here, and a second thread plays the user.
-#include "common/job_prompts.h"
+#include "common/interfaces/job_prompts.h"
 #include "common/resources/job_type.h"
 #include "host/show/job.h"
 #include "platform/ui/window.h"

@@ -1,4 +1,4 @@
-#include "common/finishing_codes.h"
+#include "common/settings/finishing_codes.h"
 #include "tests/doubles/script.h"
 #include "tests/sheets/document/layouts/fixtures.h"
 

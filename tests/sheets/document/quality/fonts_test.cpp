@@ -1,5 +1,5 @@
-#include "common/byte_reader.h"
-#include "common/files.h"
+#include "common/base/byte_reader.h"
+#include "common/system/files.h"
 #include "common/resources/framework.h"
 #include "common/resources/quality.h"
 #include "sheets/document/quality/font_table.h"

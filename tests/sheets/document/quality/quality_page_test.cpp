@@ -1,4 +1,4 @@
-#include "common/files.h"
+#include "common/system/files.h"
 #include "common/resources/framework.h"
 #include "common/resources/quality.h"
 #include "sheets/document/quality/color_adjust.h"
