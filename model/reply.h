@@ -1,7 +1,7 @@
 // The caller's side of one query: its buffer, size and count, and the protocols by which they are filled.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/base/byte_reader.h"
-#include "common/model/model_data.h"
 #include "common/model/format/sections.h"
+#include "common/model/model_data.h"
 
 #include <iterator>
 

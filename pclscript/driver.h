@@ -1,7 +1,7 @@
 // What the graphics library keeps between DrvEnableDriver and DrvDisableDriver, for all of its PDEVs.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 namespace kt::render {
 

@@ -2,9 +2,9 @@
 
 #include "common/interfaces/despool_request.h"
 #include "common/interfaces/driver_modules.h"
-#include "common/system/files.h"
-#include "common/settings/job_policy.h"
 #include "common/resources/front.h"
+#include "common/settings/job_policy.h"
+#include "common/system/files.h"
 
 #include <algorithm>
 

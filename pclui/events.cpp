@@ -1,10 +1,10 @@
 // What the spooler and GDI tell the driver about documents, printers and upgrades.
-#include "common/interfaces/escapes.h"
 #include "common/base/guard.h"
-#include "common/system/printer.h"
-#include "common/interfaces/sheets_api.h"
-#include "common/system/spooler.h"
 #include "common/base/strings.h"
+#include "common/interfaces/escapes.h"
+#include "common/interfaces/sheets_api.h"
+#include "common/system/printer.h"
+#include "common/system/spooler.h"
 #include "pclui/driver_files.h"
 
 namespace kt::front {

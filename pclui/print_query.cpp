@@ -1,8 +1,8 @@
 // The spooler's question whether a job can be printed as the printer is now.
-#include "common/interfaces/driver_modules.h"
 #include "common/base/guard.h"
-#include "common/system/library.h"
+#include "common/interfaces/driver_modules.h"
 #include "common/interfaces/query_message.h"
+#include "common/system/library.h"
 
 #include <algorithm>
 

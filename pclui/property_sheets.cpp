@@ -1,9 +1,9 @@
 // DocumentProperties and PrinterProperties. The interface library makes the pages; this side keeps their DEVMODE.
-#include "common/settings/devmode_copy.h"
 #include "common/base/guard.h"
+#include "common/interfaces/proppage_request.h"
+#include "common/settings/devmode_copy.h"
 #include "common/settings/job_flags.h"
 #include "common/system/printer.h"
-#include "common/interfaces/proppage_request.h"
 #include "common/system/spooler.h"
 #include "pclui/driver_files.h"
 #include "pclui/forms.h"

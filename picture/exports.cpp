@@ -1,6 +1,6 @@
-#include "common/ui/drawing.h"
 #include "common/base/guard.h"
 #include "common/system/library.h"
+#include "common/ui/drawing.h"
 #include "picture/layers.h"
 
 namespace kt::picture {
@@ -18,7 +18,8 @@ void DrawLayer(HDC dc, const DEVICE_PICTURE_LAYER& layer)
 }
 
 /// Off screen, so that the layers appear at once. They lie on what the target already shows, the background of the
-/// page: the face colour of a plain dialog, the body of a tab under a theme. A target that cannot be read gets the face.
+/// page: the face colour of a plain dialog, the body of a tab under a theme. A target that cannot be read gets the
+/// face.
 bool DrawLayers(HDC dc, const RECT& target, const DEVICE_PICTURE_INFO& info)
 {
     const SIZE size = {target.right - target.left, target.bottom - target.top};

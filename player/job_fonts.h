@@ -1,8 +1,8 @@
 // The TrueType fonts that travel with a recorded job.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/jobs/job_files.h"
+#include "common/system/handles.h"
 
 namespace kt::player {
 

@@ -1,8 +1,8 @@
 #include "player/messages.h"
 
+#include "common/base/strings.h"
 #include "common/system/library.h"
 #include "common/ui/rcb_file.h"
-#include "common/base/strings.h"
 #include "player/resource_ids.h"
 
 namespace kt::player {

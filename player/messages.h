@@ -1,7 +1,7 @@
 // What the player tells and asks the user. It has no window, so its boxes come to the front by themselves.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "player/print_document.h"
 
-#include "common/system/spooler.h"
 #include "common/base/strings.h"
+#include "common/system/spooler.h"
 
 namespace kt::player {
 namespace {

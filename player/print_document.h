@@ -1,8 +1,8 @@
 // The new print job into which the composed sheets go.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/jobs/output_file_slots.h"
+#include "common/system/handles.h"
 #include "player/readers/spool_job_reader.h"
 
 namespace kt::player {

@@ -1,7 +1,7 @@
 #include "player/printer_model.h"
 
-#include "common/model/model_query.h"
 #include "common/base/units.h"
+#include "common/model/model_query.h"
 
 #include <algorithm>
 

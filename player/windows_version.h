@@ -1,7 +1,7 @@
 // The running system, as far as the player tells systems apart.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "bench/support/goals.h"
 #include "common/base/byte_writer.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "host/system/error.h"
 #include "host/system/unix.h"
 

@@ -1,10 +1,10 @@
 #include "common/interfaces/despool_request.h"
 
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
-#include "common/system/os_version.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
+#include "common/system/os_version.h"
 
 namespace kt {
 namespace {

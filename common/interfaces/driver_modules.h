@@ -5,8 +5,8 @@
 // A model that was there and then cannot be asked is another matter: its defaults would print another job.
 #pragma once
 
-#include "common/model/model_query.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/model/model_query.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The exports of the interface library that the other libraries bind by name, and the records they exchange.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/base/flags.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 #include "platform/printer_ui.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "common/base/byte_reader.h"
 #include "common/base/byte_writer.h"
-#include "common/system/files.h"
 #include "common/model/model_query.h"
+#include "common/system/files.h"
 #include "common/system/user_folder.h"
 
 namespace kt {

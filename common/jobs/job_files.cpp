@@ -1,8 +1,8 @@
 #include "common/jobs/job_files.h"
 
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 
 namespace kt {
 namespace {

@@ -1,8 +1,8 @@
 #include "common/jobs/output_file_slots.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 
 #include <cwchar>
 

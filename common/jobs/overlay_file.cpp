@@ -1,9 +1,9 @@
 #include "common/jobs/overlay_file.h"
 
 #include "common/base/byte_reader.h"
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/metafile.h"
-#include "common/base/strings.h"
 
 namespace kt {
 namespace {

@@ -1,8 +1,8 @@
 // How pages share a sheet. The player lays them out by these rules, and the recorders reckon with them.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/jobs/nup_grid.h"
+#include "common/settings/devmode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "common/model/model_data.h"
 
 #include "common/base/byte_reader.h"
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
 #include "common/system/spooler.h"
-#include "common/base/strings.h"
 
 #include <cstdlib>
 

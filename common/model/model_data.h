@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/base/bytes.h"
-#include "common/system/handles.h"
 #include "common/model/model_info.h"
+#include "common/system/handles.h"
 
 #include <optional>
 #include <string>

@@ -7,8 +7,8 @@
 // A record that several infos answer needs the info named. Whatever goes wrong, the model just has no such data.
 #pragma once
 
-#include "common/model/model_data.h"
 #include "common/base/strings.h"
+#include "common/model/model_data.h"
 
 #include <concepts>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "common/system/printer.h"
 
+#include "common/base/strings.h"
 #include "common/settings/devmode_copy.h"
 #include "common/system/spooler.h"
-#include "common/base/strings.h"
 
 namespace kt {
 

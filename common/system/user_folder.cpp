@@ -1,9 +1,9 @@
 #include "common/system/user_folder.h"
 
+#include "common/model/model_query.h"
 #include "common/system/files.h"
 #include "common/system/identity.h"
 #include "common/system/library.h"
-#include "common/model/model_query.h"
 #include "common/system/os_version.h"
 #include "common/system/registry.h"
 

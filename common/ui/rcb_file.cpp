@@ -2,10 +2,10 @@
 
 #include "common/base/byte_reader.h"
 #include "common/base/byte_writer.h"
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
 #include "common/ui/rcb_sources.h"
-#include "common/base/strings.h"
 
 namespace kt {
 namespace {

@@ -1,7 +1,7 @@
 #include "common/ui/rcb_sources.h"
 
-#include "common/system/files.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 
 #include <cwchar>
 

@@ -1,13 +1,13 @@
 // KTPLAYER.EXE <job number>: plays a recorded job in a process of its own, so that the application need not wait.
 // The exit code is 0 when the job was printed.
-#include "common/interfaces/despool_request.h"
-#include "common/system/files.h"
 #include "common/base/guard.h"
-#include "common/jobs/job_files.h"
-#include "common/system/library.h"
-#include "common/model/model_data.h"
-#include "common/jobs/output_file_slots.h"
 #include "common/base/strings.h"
+#include "common/interfaces/despool_request.h"
+#include "common/jobs/job_files.h"
+#include "common/jobs/output_file_slots.h"
+#include "common/model/model_data.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 
 #include <cstdlib>
 #include <cwchar>

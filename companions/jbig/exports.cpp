@@ -1,5 +1,5 @@
-#include "common/interfaces/codecs.h"
 #include "common/base/guard.h"
+#include "common/interfaces/codecs.h"
 #include "companions/jbig/image_coder.h"
 
 #include <algorithm>

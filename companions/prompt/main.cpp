@@ -1,13 +1,13 @@
 // KTPROMPT.EXE <name of a shared block>: shows a job's prompt, or runs its pre-print check, on the user's desktop.
 // The exit code is 0 when the block holds the outcome, be it the user's Cancel.
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/base/guard.h"
-#include "common/system/library.h"
+#include "common/base/strings.h"
 #include "common/interfaces/print_time_api.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 #include "common/system/spooler.h"
-#include "common/base/strings.h"
 
 #include <cstdlib>
 

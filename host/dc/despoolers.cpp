@@ -1,9 +1,9 @@
 #include "host/dc/despoolers.h"
 
+#include "common/base/strings.h"
 #include "common/interfaces/despool_request.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/base/strings.h"
 #include "host/system/redirect.h"
 
 #include <cstring>

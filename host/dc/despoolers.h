@@ -1,7 +1,7 @@
 // The despool program plays a job back in a process of its own, and needs the host there too.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 namespace kt::host {
 

@@ -1,11 +1,11 @@
 #include "host/dc/printer_dc.h"
 
 #include "common/system/library.h"
+#include "common/system/printer_ui.h"
 #include "common/system/spooler.h"
 #include "host/dc/records.h"
 #include "host/system/error.h"
 #include "host/system/install.h"
-#include "platform/printer_ui.h"
 
 namespace kt::host {
 namespace {

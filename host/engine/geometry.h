@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/base/rects.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <algorithm>
 #include <cmath>

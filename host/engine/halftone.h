@@ -1,7 +1,7 @@
 // The engine's halftone screen, for grey on a surface that has only black and white.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 namespace kt::host {
 

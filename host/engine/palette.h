@@ -1,9 +1,9 @@
 // What pixel values mean, and how they are carried from one surface to another.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/jobs/pixels.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
+#include "common/system/handles.h"
 
 #include <array>
 #include <vector>

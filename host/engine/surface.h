@@ -1,8 +1,8 @@
 // Surfaces: bitmaps in memory, and the pages that a driver manages itself.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/jobs/pixels.h"
+#include "common/system/handles.h"
 #include "host/engine/geometry.h"
 #include "host/engine/palette.h"
 

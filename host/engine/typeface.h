@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/base/bytes.h"
+#include "common/system/ddi.h"
 #include "common/system/handles.h"
-#include "platform/ddi.h"
 
 #include <map>
 #include <string>

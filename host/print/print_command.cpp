@@ -1,7 +1,7 @@
 #include "host/print/print_command.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "common/system/library.h"
 #include "common/system/spooler.h"
 #include "host/dc/despoolers.h"

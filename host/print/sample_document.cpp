@@ -35,7 +35,8 @@ struct Type {
 
 OwnedFont FontOf(const Type& type)
 {
-    LOGFONTW font = {-MulDiv(type.points, 600, kPointsPerInch), 0, type.degrees * 10, type.degrees * 10, type.weight, type.italic};
+    LOGFONTW font = {
+        -MulDiv(type.points, 600, kPointsPerInch), 0, type.degrees * 10, type.degrees * 10, type.weight, type.italic};
     SetField(font.lfFaceName, type.face);
     return OwnedFont(CreateFontIndirectW(&font));
 }

@@ -1,7 +1,7 @@
 // The picture of the sample document. It is computed, so that no image file has to be kept.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 namespace kt::host {
 

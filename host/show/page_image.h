@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/base/bytes.h"
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "host/show/show_command.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "host/system/console.h"
 #include "host/system/unix.h"
 

@@ -1,7 +1,7 @@
 // The common property-sheet UI, as far as the driver uses it. Wine's shows the pages but never passes their result on.
 #pragma once
 
-#include "platform/printer_ui.h"
+#include "common/system/printer_ui.h"
 
 namespace kt::host {
 

@@ -1,9 +1,9 @@
 #include "host/system/failure_sweep.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
-#include "common/system/library.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 #include "host/dc/despoolers.h"
 #include "host/system/error.h"
 

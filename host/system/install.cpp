@@ -1,13 +1,13 @@
 #include "host/system/install.h"
 
+#include "common/model/model_data.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/model/model_data.h"
+#include "common/system/printer_ui.h"
 #include "common/system/spooler.h"
 #include "host/system/error.h"
 #include "host/system/redirect.h"
 #include "host/system/unix.h"
-#include "platform/printer_ui.h"
 
 namespace kt::host {
 namespace {

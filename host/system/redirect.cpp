@@ -1,8 +1,8 @@
 #include "host/system/redirect.h"
 
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/base/strings.h"
 
 #include <map>
 #include <vector>

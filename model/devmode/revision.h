@@ -1,8 +1,8 @@
 // The model's default settings, and the revision of given settings against the model.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_query.h"
+#include "common/settings/devmode.h"
 #include "model/readers.h"
 
 namespace kt::model {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/resources/model_names.h"
+#include "common/system/win32.h"
 #include "models/sample.h"
-#include "platform/win32.h"
 
 namespace kt::models {
 

@@ -1,11 +1,11 @@
 #include "pclscript/job/document.h"
 
+#include "common/base/strings.h"
+#include "common/interfaces/sheets_api.h"
 #include "common/system/identity.h"
 #include "common/system/library.h"
 #include "common/system/os_version.h"
-#include "common/interfaces/sheets_api.h"
 #include "common/system/spooler.h"
-#include "common/base/strings.h"
 #include "pclscript/job/job_stream.h"
 #include "pclscript/job/page_stream.h"
 #include "pclscript/job/print_error.h"

@@ -1,7 +1,7 @@
 #include "pclscript/job/pjl.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "pclscript/job/pjl_items.h"
 
 #include <algorithm>

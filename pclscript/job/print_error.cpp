@@ -1,7 +1,7 @@
 #include "pclscript/job/print_error.h"
 
-#include "common/system/library.h"
 #include "common/resources/front.h"
+#include "common/system/library.h"
 #include "pclscript/render/pdev.h"
 
 namespace kt::render {

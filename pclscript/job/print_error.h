@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/base/flags.h"
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <cstdint>
 

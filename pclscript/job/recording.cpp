@@ -1,7 +1,7 @@
 #include "pclscript/job/recording.h"
 
-#include "common/system/files.h"
 #include "common/jobs/output_file_slots.h"
+#include "common/system/files.h"
 #include "common/system/spooler.h"
 #include "common/system/user_folder.h"
 #include "pclscript/job/document.h"

@@ -1,8 +1,8 @@
 #include "pclscript/render/capabilities.h"
 
 #include "common/base/byte_reader.h"
-#include "common/system/spooler.h"
 #include "common/base/units.h"
+#include "common/system/spooler.h"
 #include "pclscript/render/units.h"
 
 namespace kt::render {

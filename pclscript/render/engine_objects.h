@@ -1,9 +1,9 @@
 // Owners of the surfaces, bitmaps and palettes that the graphics engine makes for us.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/jobs/pixels.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
+#include "common/system/handles.h"
 
 #include <cstdint>
 #include <span>

@@ -3,10 +3,11 @@
 // The engine calls the hooks of one PDEV from one thread at a time, so nothing here is locked.
 #pragma once
 
-#include "common/settings/devmode.h"
-#include "common/interfaces/driver_modules.h"
 #include "common/base/flags.h"
+#include "common/interfaces/driver_modules.h"
 #include "common/jobs/font_substitutions.h"
+#include "common/settings/devmode.h"
+#include "common/system/ddi.h"
 #include "pclscript/job/document_state.h"
 #include "pclscript/job/print_error.h"
 #include "pclscript/render/engine_objects.h"
@@ -16,7 +17,6 @@
 #include "pclscript/render/spool_channel.h"
 #include "pclscript/render/text/font_slots.h"
 #include "pclscript/render/xl/state_cache.h"
-#include "platform/ddi.h"
 
 #include <array>
 #include <cstdint>

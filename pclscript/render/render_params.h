@@ -1,8 +1,8 @@
 // How this model wants its pages rendered: device options, grey conversion, halftoning and band depth.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_info.h"
+#include "common/settings/devmode.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "common/base/bytes.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Lengths and angles.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 namespace kt::render {
 

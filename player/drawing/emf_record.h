@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/base/byte_reader.h"
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <optional>
 

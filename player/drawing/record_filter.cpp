@@ -1,9 +1,9 @@
 #include "player/drawing/record_filter.h"
 
 #include "common/base/guard.h"
+#include "common/base/units.h"
 #include "player/drawing/confinement.h"
 #include "player/drawing/halftone_blit.h"
-#include "common/base/units.h"
 
 #include <array>
 #include <climits>

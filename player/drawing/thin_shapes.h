@@ -1,7 +1,7 @@
 // Rules and hairlines are often drawn as thin rectangles, which vanish when the page is reduced. They are widened.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <span>
 

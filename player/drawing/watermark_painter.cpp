@@ -1,8 +1,8 @@
 #include "player/drawing/watermark_painter.h"
 
-#include "common/system/handles.h"
 #include "common/base/strings.h"
 #include "common/base/units.h"
+#include "common/system/handles.h"
 
 #include <cmath>
 #include <numbers>

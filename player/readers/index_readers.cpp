@@ -1,10 +1,10 @@
 #include "player/readers/index_readers.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
-#include "common/jobs/job_index.h"
-#include "common/system/spooler.h"
 #include "common/base/strings.h"
+#include "common/jobs/job_index.h"
+#include "common/system/files.h"
+#include "common/system/spooler.h"
 #include "player/readers/stored_devmode.h"
 
 namespace kt::player {

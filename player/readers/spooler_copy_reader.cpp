@@ -1,8 +1,8 @@
 #include "player/readers/spooler_copy_reader.h"
 
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/metafile.h"
-#include "common/base/strings.h"
 #include "player/readers/stored_devmode.h"
 
 namespace kt::player {

@@ -1,7 +1,7 @@
 #include "sheets/core/capabilities.h"
 
-#include "common/system/printer.h"
 #include "common/resources/settings.h"
+#include "common/system/printer.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/form_tray_table.h"

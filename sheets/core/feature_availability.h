@@ -1,8 +1,8 @@
 // Whether a print setting can be used on one printer: what the model offers and requires, against what is installed.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/installed_options.h"
 
 #include <cstdint>

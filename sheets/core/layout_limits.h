@@ -1,8 +1,8 @@
 // What the page layouts allow: the zoom range, the binding margin and the poster tiles.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/user_papers.h"
 
 #include <cstdint>

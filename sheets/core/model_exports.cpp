@@ -1,8 +1,8 @@
 // The exports through which the other libraries get valid settings, model tables and capability lists.
-#include "common/settings/devmode_copy.h"
 #include "common/base/guard.h"
-#include "common/system/printer.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/settings/devmode_copy.h"
+#include "common/system/printer.h"
 #include "sheets/core/capabilities.h"
 #include "sheets/core/model_info_query.h"
 #include "sheets/core/options/build_model.h"

@@ -1,10 +1,10 @@
 // Sizes and limits of standard and user-defined papers, and the paper on which a job comes out.
 #pragma once
 
+#include "common/base/units.h"
+#include "common/model/model_data.h"
 #include "common/settings/devmode.h"
 #include "common/settings/job_flags.h"
-#include "common/model/model_data.h"
-#include "common/base/units.h"
 #include "sheets/core/user_papers.h"
 
 #include <cstdint>

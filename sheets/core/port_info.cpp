@@ -1,8 +1,8 @@
 #include "sheets/core/port_info.h"
 
 #include "common/base/byte_reader.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
+#include "common/system/library.h"
 #include "common/system/registry.h"
 
 #include <algorithm>

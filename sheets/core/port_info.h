@@ -1,8 +1,8 @@
 // How the printer is connected. The driver does not parse port names: it asks the port tool that the model names.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/model/model_data.h"
+#include "common/system/handles.h"
 
 #include <cstdint>
 #include <optional>

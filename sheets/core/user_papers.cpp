@@ -2,9 +2,9 @@
 
 #include "common/base/byte_reader.h"
 #include "common/base/byte_writer.h"
+#include "common/base/strings.h"
 #include "common/settings/devmode.h"
 #include "common/system/files.h"
-#include "common/base/strings.h"
 #include "common/system/user_folder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "sheets/device/device_picture.h"
 
-#include "common/system/library.h"
 #include "common/model/model_query.h"
+#include "common/system/library.h"
 #include "platform/ui/dialog.h"
 #include "sheets/core/trays.h"
 

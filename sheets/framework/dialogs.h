@@ -5,8 +5,8 @@
 //     CSettingsDialog     edits a copy of the working DEVMODE and writes it back on OK
 #pragma once
 
-#include "common/resources/framework.h"
 #include "common/base/strings.h"
+#include "common/resources/framework.h"
 #include "platform/ui/controls.h"
 #include "sheets/framework/sheet_context.h"
 

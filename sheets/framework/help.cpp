@@ -1,9 +1,9 @@
 #include "sheets/framework/help.h"
 
-#include "common/system/library.h"
-#include "common/resources/framework.h"
-#include "common/system/spooler.h"
 #include "common/base/strings.h"
+#include "common/resources/framework.h"
+#include "common/system/library.h"
+#include "common/system/spooler.h"
 #include "sheets/framework/resource_scope.h"
 
 #include <commctrl.h>

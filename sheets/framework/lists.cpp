@@ -1,7 +1,7 @@
 #include "sheets/framework/lists.h"
 
-#include "common/ui/drawing.h"
 #include "common/system/library.h"
+#include "common/ui/drawing.h"
 #include "sheets/framework/resource_scope.h"
 
 namespace kt::sheets {

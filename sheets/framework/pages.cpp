@@ -1,9 +1,9 @@
 #include "sheets/framework/pages.h"
 
-#include "common/system/files.h"
 #include "common/base/guard.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 #include "common/system/os_version.h"
 #include "sheets/framework/application.h"
 #include "sheets/framework/status_monitor.h"

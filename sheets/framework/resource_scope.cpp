@@ -1,8 +1,8 @@
 #include "sheets/framework/resource_scope.h"
 
-#include "common/ui/drawing.h"
-#include "common/system/library.h"
 #include "common/resources/icons.h"
+#include "common/system/library.h"
+#include "common/ui/drawing.h"
 
 #include <ranges>
 

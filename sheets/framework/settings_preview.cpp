@@ -1,7 +1,7 @@
 #include "sheets/framework/settings_preview.h"
 
-#include "common/settings/job_flags.h"
 #include "common/resources/icons.h"
+#include "common/settings/job_flags.h"
 #include "sheets/core/display_names.h"
 #include "sheets/framework/preview/page_picture.h"
 

@@ -1,11 +1,11 @@
 #include "sheets/framework/sheet_context.h"
 
+#include "common/interfaces/sheets_api.h"
+#include "common/model/model_query.h"
 #include "common/settings/devmode_copy.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/model/model_query.h"
 #include "common/system/printer.h"
-#include "common/interfaces/sheets_api.h"
 #include "common/system/user_folder.h"
 #include "sheets/core/jobs/job_settings.h"
 #include "sheets/core/options/build_model.h"

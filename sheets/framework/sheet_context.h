@@ -1,8 +1,8 @@
 // What all pages and dialogs of one property sheet work on.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/interfaces/proppage_request.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/form_tray_table.h"
 #include "sheets/core/options/devmode_snapshot.h"

@@ -1,8 +1,8 @@
 #include "sheets/framework/status_monitor.h"
 
-#include "common/system/library.h"
 #include "common/model/model_query.h"
 #include "common/resources/printer_checks.h"
+#include "common/system/library.h"
 #include "common/system/spooler.h"
 #include "sheets/core/display_names.h"
 

@@ -1,7 +1,7 @@
 #include "sheets/framework/text_rules.h"
 
-#include "common/resources/framework.h"
 #include "common/base/strings.h"
+#include "common/resources/framework.h"
 #include "sheets/framework/resource_scope.h"
 
 #include <cwctype>

@@ -1,7 +1,7 @@
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 #include "tests/support/paths.h"
 
 #include <doctest.h>

@@ -1,6 +1,6 @@
+#include "common/base/strings.h"
 #include "common/settings/devmode_copy.h"
 #include "common/settings/job_flags.h"
-#include "common/base/strings.h"
 
 #include <doctest.h>
 

@@ -1,7 +1,7 @@
 // The data file, the cache of translated resources, and fonts.
 #include "common/base/byte_reader.h"
-#include "common/ui/rcb_file.h"
 #include "common/base/strings.h"
+#include "common/ui/rcb_file.h"
 #include "host/engine/typeface.h"
 #include "pclscript/render/text/font_data.h"
 #include "tests/damage/specimen.h"

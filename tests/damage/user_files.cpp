@@ -1,9 +1,9 @@
 // The lists, pages and settings that a user has saved.
 #include "common/base/byte_writer.h"
 #include "common/jobs/font_substitutions.h"
-#include "common/system/metafile.h"
-#include "common/model/model_query.h"
 #include "common/jobs/overlay_file.h"
+#include "common/model/model_query.h"
+#include "common/system/metafile.h"
 #include "common/system/user_folder.h"
 #include "player/layout/imposition.h"
 #include "player/readers/stored_devmode.h"

@@ -8,8 +8,8 @@
 //     MPPreCheck                           "state,condition,search,paper"
 //     all others                           the number
 
-#include "common/system/handles.h"
 #include "common/base/strings.h"
+#include "common/system/handles.h"
 #include "sheets/core/detection/device_tools.h"
 #include "tests/doubles/requests.h"
 #include "tests/doubles/script.h"

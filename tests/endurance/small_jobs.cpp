@@ -1,8 +1,8 @@
 #include "tests/endurance/small_jobs.h"
 
 #include "common/interfaces/despool_request.h"
-#include "common/system/files.h"
 #include "common/jobs/job_files.h"
+#include "common/system/files.h"
 #include "common/system/user_folder.h"
 #include "host/dc/despoolers.h"
 #include "host/system/error.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/base/byte_writer.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
+#include "common/system/library.h"
 #include "host/system/redirect.h"
 #include "models/sample.h"
 #include "tests/support/paths.h"

@@ -1,5 +1,5 @@
-#include "common/model/model_query.h"
 #include "common/interfaces/query_message.h"
+#include "common/model/model_query.h"
 #include "sheets/core/form_tray_table.h"
 #include "tests/pclui/front_printer.h"
 

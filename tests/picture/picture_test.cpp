@@ -1,5 +1,5 @@
-#include "common/ui/drawing.h"
 #include "common/system/library.h"
+#include "common/ui/drawing.h"
 #include "picture/layers.h"
 #include "tests/support/paths.h"
 #include "tests/support/printed_values.h"

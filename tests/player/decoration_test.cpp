@@ -1,8 +1,8 @@
 #include "tests/player/play_back.h"
 
-#include "common/system/files.h"
-#include "common/jobs/overlay_file.h"
 #include "common/base/strings.h"
+#include "common/jobs/overlay_file.h"
+#include "common/system/files.h"
 #include "player/drawing/watermark_painter.h"
 #include "player/resource_ids.h"
 

@@ -1,8 +1,8 @@
 #include "common/interfaces/despool_request.h"
 
-#include "common/system/files.h"
-#include "common/jobs/overlay_file.h"
 #include "common/base/strings.h"
+#include "common/jobs/overlay_file.h"
+#include "common/system/files.h"
 #include "host/system/install.h"
 #include "tests/player/recorded_job.h"
 #include "tests/support/paths.h"

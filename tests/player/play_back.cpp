@@ -1,7 +1,7 @@
 #include "tests/player/play_back.h"
 
-#include "common/system/library.h"
 #include "common/base/strings.h"
+#include "common/system/library.h"
 #include "tests/support/paths.h"
 
 #include <cstring>

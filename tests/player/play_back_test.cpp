@@ -1,8 +1,8 @@
 #include "tests/player/play_back.h"
 
-#include "common/system/files.h"
-#include "common/jobs/output_file_slots.h"
 #include "common/base/strings.h"
+#include "common/jobs/output_file_slots.h"
+#include "common/system/files.h"
 
 #include <doctest.h>
 

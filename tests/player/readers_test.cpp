@@ -1,7 +1,7 @@
 #include "player/readers/spool_job_reader.h"
 
-#include "common/system/files.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 #include "tests/player/play_back.h"
 #include "tests/player/spooler_files.h"
 

@@ -1,8 +1,8 @@
 #include "tests/player/recorded_job.h"
 
 #include "common/base/byte_writer.h"
-#include "common/system/files.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 #include "tests/support/paths.h"
 
 #include <doctest.h>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "common/interfaces/despool_request.h"
-#include "common/settings/devmode.h"
 #include "common/jobs/job_files.h"
 #include "common/jobs/job_index.h"
+#include "common/settings/devmode.h"
 
 #include <functional>
 #include <initializer_list>

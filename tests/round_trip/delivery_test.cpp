@@ -1,6 +1,6 @@
 // The other ways in which a recorded job gets out: through the despool program, and into a file.
-#include "common/system/files.h"
 #include "common/jobs/job_files.h"
+#include "common/system/files.h"
 #include "common/system/user_folder.h"
 #include "host/dc/despoolers.h"
 #include "host/engine/typeface.h"

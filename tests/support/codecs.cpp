@@ -1,8 +1,8 @@
 #include "tests/support/codecs.h"
 
 #include "common/base/byte_writer.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "host/system/error.h"
 #include "host/system/unix.h"
 

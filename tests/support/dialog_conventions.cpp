@@ -1,8 +1,8 @@
 #include "tests/support/dialog_conventions.h"
 
 #include "common/base/format.h"
-#include "common/system/handles.h"
 #include "common/resources/framework.h"
+#include "common/system/handles.h"
 #include "tests/support/dialog_driver.h"
 
 #include <commctrl.h>

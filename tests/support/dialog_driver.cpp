@@ -1,7 +1,7 @@
 #include "tests/support/dialog_driver.h"
 
-#include "common/system/files.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 #include "host/show/png.h"
 #include "tests/support/dialog_conventions.h"
 #include "tests/support/paths.h"

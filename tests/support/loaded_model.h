@@ -1,8 +1,8 @@
 // A printer model to put questions to, without a printer.
 #pragma once
 
-#include "common/system/library.h"
 #include "common/model/model_data.h"
+#include "common/system/library.h"
 #include "models/sample.h"
 #include "tests/support/paths.h"
 

@@ -9,8 +9,8 @@
 //     CHECK(sheet.Ok().pdNupPages == 4);
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/interfaces/proppage_request.h"
+#include "common/settings/devmode.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/installed_printer.h"
 

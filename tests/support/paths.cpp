@@ -1,7 +1,7 @@
 #include "tests/support/paths.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "common/system/library.h"
 
 namespace kt::test {

@@ -1,8 +1,8 @@
 // An installed printer whose settings are asked of the real interface library.
 #pragma once
 
-#include "common/system/library.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/system/library.h"
 #include "models/sample.h"
 #include "tests/support/installed_printer.h"
 

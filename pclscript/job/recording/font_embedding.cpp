@@ -1,8 +1,8 @@
 #include "pclscript/job/recording/font_embedding.h"
 
 #include "common/base/byte_writer.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "pclscript/job/recording/recorded_job.h"
 #include "pclscript/render/text/truetype.h"
 

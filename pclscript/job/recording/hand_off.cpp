@@ -1,8 +1,8 @@
 #include "pclscript/job/recording/hand_off.h"
 
+#include "common/base/format.h"
 #include "common/interfaces/despool_request.h"
 #include "common/system/files.h"
-#include "common/base/format.h"
 #include "common/system/library.h"
 #include "common/system/spooler.h"
 #include "pclscript/job/programs.h"

@@ -1,7 +1,7 @@
 #include "pclscript/job/recording/page_writer.h"
 
-#include "common/system/files.h"
 #include "common/base/units.h"
+#include "common/system/files.h"
 
 namespace kt::render {
 namespace {
@@ -65,7 +65,8 @@ EmfPageWriter::EmfPageWriter(KernelHandle file, SIZEL size, LONG dpi)
 
 ENHMETAHEADER EmfPageWriter::Header() const
 {
-    const SIZEL microns = {LONG(int64_t{size_.cx} * kMicronsPerInch / dpi_), LONG(int64_t{size_.cy} * kMicronsPerInch / dpi_)};
+    const SIZEL microns = {LONG(int64_t{size_.cx} * kMicronsPerInch / dpi_),
+                           LONG(int64_t{size_.cy} * kMicronsPerInch / dpi_)};
     const auto toMillimetres = [](LONG length) { return ((length + 5) / 10 + 50) / 100; };
     const SIZEL millimetres = {toMillimetres(microns.cx), toMillimetres(microns.cy)};
     return {.iType = EMR_HEADER,

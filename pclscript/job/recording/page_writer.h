@@ -2,9 +2,9 @@
 #pragma once
 
 #include "common/base/bytes.h"
-#include "common/system/handles.h"
 #include "common/base/rects.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
+#include "common/system/handles.h"
 
 #include <array>
 #include <string_view>

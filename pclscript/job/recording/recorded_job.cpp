@@ -1,10 +1,10 @@
 #include "pclscript/job/recording/recorded_job.h"
 
+#include "common/base/guard.h"
+#include "common/base/strings.h"
+#include "common/jobs/job_index.h"
 #include "common/settings/devmode_copy.h"
 #include "common/system/files.h"
-#include "common/base/guard.h"
-#include "common/jobs/job_index.h"
-#include "common/base/strings.h"
 #include "pclscript/job/print_error.h"
 
 namespace kt::render {

@@ -1,8 +1,8 @@
 // A job while it is being recorded: its index, its open page, and what the recorders remember from page to page.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/jobs/job_files.h"
+#include "common/settings/devmode.h"
 #include "pclscript/job/recording/layout_scale.h"
 #include "pclscript/job/recording/page_writer.h"
 #include "pclscript/job/recording/text_font.h"

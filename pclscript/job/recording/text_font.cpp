@@ -1,7 +1,7 @@
 #include "pclscript/job/recording/text_font.h"
 
-#include "common/system/handles.h"
 #include "common/base/strings.h"
+#include "common/system/handles.h"
 #include "pclscript/render/draw/pen.h"
 #include "pclscript/render/text/truetype.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/base/bytes.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <deque>
 #include <optional>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/base/rects.h"
+#include "common/system/ddi.h"
 #include "pclscript/render/draw/rop.h"
-#include "platform/ddi.h"
 
 namespace kt::render {
 

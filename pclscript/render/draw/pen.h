@@ -1,7 +1,7 @@
 // How wide a pen is on the device, and the lengths behind that.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 namespace kt::render {
 

@@ -1,8 +1,8 @@
 // The geometry of blits and clips.
 #pragma once
 
-#include "common/jobs/pixels.h"
 #include "common/base/rects.h"
+#include "common/jobs/pixels.h"
 
 #include <algorithm>
 #include <cstdint>

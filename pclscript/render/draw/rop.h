@@ -2,7 +2,7 @@
 // the foreground and one for the background of a mask or a brush.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <cstdint>
 

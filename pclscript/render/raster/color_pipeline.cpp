@@ -1,7 +1,7 @@
 #include "pclscript/render/raster/color_pipeline.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "common/system/library.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Sends a finished page as one JBIG image, compressed by KTJBIG.DLL.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 #include "pclscript/render/raster/tuning.h"
 
-#include "common/system/files.h"
 #include "common/model/model_data.h"
+#include "common/system/files.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 // The switches of KTTUNING.INI, with which support staff look into the raster road.
 #pragma once
 
-#include "platform/win32.h"
+#include "common/system/win32.h"
 
 #include <string>
 

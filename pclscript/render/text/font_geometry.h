@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/base/rects.h"
+#include "common/system/ddi.h"
 #include "pclscript/render/xl/state_cache.h"
-#include "platform/ddi.h"
 
 namespace kt::render {
 

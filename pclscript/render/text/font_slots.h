@@ -2,7 +2,7 @@
 // them, and a font leaves its slot when another needs it, when it has gone unused and when the engine is done with it.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <array>
 #include <bitset>

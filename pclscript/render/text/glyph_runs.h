@@ -1,7 +1,7 @@
 // The glyphs of one text call, and where each of them stands.
 #pragma once
 
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/base/bytes.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "common/base/byte_writer.h"
 #include "common/jobs/pcl_xl.h"
-#include "platform/ddi.h"
+#include "common/system/ddi.h"
 
 namespace kt::render {
 

@@ -1,7 +1,7 @@
 #include "sheets/core/detection/detection.h"
 
-#include "common/system/library.h"
 #include "common/model/model_query.h"
+#include "common/system/library.h"
 #include "sheets/core/detection/device_tools.h"
 #include "sheets/core/detection/fitting.h"
 #include "sheets/core/port_info.h"

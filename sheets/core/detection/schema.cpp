@@ -1,8 +1,8 @@
 #include "sheets/core/detection/schema.h"
 
+#include "common/model/model_query.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/model/model_query.h"
 #include "sheets/core/port_info.h"
 
 namespace kt::sheets {

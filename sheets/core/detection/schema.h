@@ -2,8 +2,8 @@
 // present values an outside library knows.
 #pragma once
 
-#include "common/system/handles.h"
 #include "common/model/model_data.h"
+#include "common/system/handles.h"
 #include "sheets/core/detection/device_tools.h"
 
 #include <optional>

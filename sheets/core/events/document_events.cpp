@@ -1,8 +1,8 @@
 // The events around CreateDC and ResetDC, which see to it that the graphics library gets valid settings.
-#include "common/settings/devmode_copy.h"
-#include "common/interfaces/escapes.h"
 #include "common/base/guard.h"
+#include "common/interfaces/escapes.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/settings/devmode_copy.h"
 #include "sheets/core/events/incoming_devmode.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/model_info_query.h"

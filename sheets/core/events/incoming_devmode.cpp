@@ -1,8 +1,8 @@
 #include "sheets/core/events/incoming_devmode.h"
 
 #include "common/base/byte_reader.h"
-#include "common/settings/devmode_copy.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/settings/devmode_copy.h"
 
 #include <algorithm>
 

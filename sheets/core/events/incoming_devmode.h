@@ -1,8 +1,8 @@
 // Makes valid settings of whatever DEVMODE the spooler hands over: ours, an earlier version's or another driver's.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 
 namespace kt::sheets {
 

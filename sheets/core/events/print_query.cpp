@@ -1,10 +1,10 @@
 // Holds a job back while no tray is said to have its paper.
-#include "common/settings/devmode_copy.h"
 #include "common/base/guard.h"
-#include "common/settings/job_flags.h"
 #include "common/interfaces/query_message.h"
-#include "common/resources/settings.h"
 #include "common/interfaces/sheets_api.h"
+#include "common/resources/settings.h"
+#include "common/settings/devmode_copy.h"
+#include "common/settings/job_flags.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/form_tray_table.h"
 #include "sheets/core/model_info_query.h"

@@ -1,10 +1,10 @@
 // What happens when a printer is installed, when its hardware changes and when its driver is upgraded.
-#include "common/interfaces/despool_request.h"
 #include "common/base/guard.h"
+#include "common/interfaces/despool_request.h"
+#include "common/interfaces/sheets_api.h"
 #include "common/system/library.h"
 #include "common/system/os_version.h"
 #include "common/system/printer.h"
-#include "common/interfaces/sheets_api.h"
 #include "common/system/spooler.h"
 #include "sheets/core/detection/detection.h"
 #include "sheets/core/events/incoming_devmode.h"

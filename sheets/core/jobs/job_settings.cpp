@@ -1,9 +1,9 @@
 #include "sheets/core/jobs/job_settings.h"
 
+#include "common/base/strings.h"
 #include "common/system/identity.h"
 #include "common/system/printer.h"
 #include "common/system/spooler.h"
-#include "common/base/strings.h"
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/core/jobs/registry_store.h"
 

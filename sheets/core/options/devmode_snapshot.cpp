@@ -1,7 +1,7 @@
 #include "sheets/core/options/devmode_snapshot.h"
 
-#include "common/settings/job_flags.h"
 #include "common/model/model_query.h"
+#include "common/settings/job_flags.h"
 #include "sheets/core/options/devmode_fields.h"
 #include "sheets/core/papers.h"
 

@@ -1,8 +1,8 @@
 #include "sheets/core/options/loaders.h"
 
-#include "common/settings/finishing_codes.h"
 #include "common/model/model_query.h"
 #include "common/resources/icons.h"
+#include "common/settings/finishing_codes.h"
 #include "sheets/core/options/rule_writer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "sheets/core/options/installed_rules.h"
 
-#include "common/settings/finishing_codes.h"
 #include "common/model/model_query.h"
+#include "common/settings/finishing_codes.h"
 #include "sheets/core/options/loaders.h"
 #include "sheets/core/options/rule_writer.h"
 #include "sheets/core/papers.h"

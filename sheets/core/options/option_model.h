@@ -1,8 +1,8 @@
 // The option model: which values each print setting may take on one printer, and which other settings forbid a value.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 #include "sheets/core/options/option_feature.h"
 #include "sheets/core/user_papers.h"
 

@@ -2,8 +2,8 @@
 
 #include "sheets/core/options/option_model.h"
 
-#include "common/settings/job_flags.h"
 #include "common/model/model_query.h"
+#include "common/settings/job_flags.h"
 #include "sheets/core/papers.h"
 
 namespace kt::sheets {

@@ -1,8 +1,8 @@
 // Applications bring paper ids from other drivers and from user papers that are long gone.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 
 namespace kt::sheets {
 

@@ -1,9 +1,9 @@
 #include "sheets/core/revision/revise.h"
 
+#include "common/interfaces/sheets_api.h"
+#include "common/model/model_query.h"
 #include "common/settings/devmode_copy.h"
 #include "common/system/library.h"
-#include "common/model/model_query.h"
-#include "common/interfaces/sheets_api.h"
 #include "sheets/core/jobs/job_settings.h"
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/core/options/installed_rules.h"

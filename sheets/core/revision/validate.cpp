@@ -1,7 +1,7 @@
 #include "sheets/core/revision/validate.h"
 
-#include "common/settings/finishing_codes.h"
 #include "common/model/model_query.h"
+#include "common/settings/finishing_codes.h"
 #include "sheets/core/layout_limits.h"
 #include "sheets/core/measure_value.h"
 #include "sheets/core/papers.h"

@@ -1,7 +1,7 @@
 #include "sheets/device/marks/overlay_form_dialog.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "sheets/framework/lists.h"
 
 namespace kt::sheets {

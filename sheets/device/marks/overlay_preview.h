@@ -1,8 +1,8 @@
 // A picture of an overlay form, played from its file.
 #pragma once
 
-#include "common/ui/drawing.h"
 #include "common/jobs/overlay_file.h"
+#include "common/ui/drawing.h"
 #include "platform/ui/controls.h"
 #include "sheets/framework/sheet_context.h"
 

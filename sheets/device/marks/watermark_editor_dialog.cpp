@@ -1,12 +1,12 @@
 #include "sheets/device/marks/watermark_editor_dialog.h"
 
 #include "common/base/format.h"
+#include "common/base/units.h"
 #include "common/model/model_query.h"
 #include "common/resources/custom_paper.h"
 #include "common/resources/icons.h"
 #include "common/resources/preset_summary.h"
 #include "common/system/spooler.h"
-#include "common/base/units.h"
 #include "sheets/framework/control_layout.h"
 #include "sheets/framework/lists.h"
 #include "sheets/framework/setting_lookups.h"

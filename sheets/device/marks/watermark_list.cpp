@@ -2,10 +2,10 @@
 
 #include "common/base/byte_reader.h"
 #include "common/base/byte_writer.h"
+#include "common/base/strings.h"
+#include "common/model/model_query.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/model/model_query.h"
-#include "common/base/strings.h"
 #include "common/system/user_folder.h"
 
 #include <tuple>

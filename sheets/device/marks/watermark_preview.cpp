@@ -1,9 +1,9 @@
 #include "sheets/device/marks/watermark_preview.h"
 
-#include "common/ui/drawing.h"
-#include "common/resources/icons.h"
 #include "common/base/strings.h"
 #include "common/base/units.h"
+#include "common/resources/icons.h"
+#include "common/ui/drawing.h"
 #include "sheets/device/marks/page_picture.h"
 #include "sheets/framework/resource_scope.h"
 

@@ -1,8 +1,8 @@
 // The two pictures of the watermark editor: the page with its watermark, and the sample of the colour.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 #include "platform/ui/controls.h"
 
 namespace kt::sheets {

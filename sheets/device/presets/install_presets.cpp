@@ -1,8 +1,8 @@
 #include "sheets/device/presets/install_presets.h"
 
+#include "common/model/model_query.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/model/model_query.h"
 #include "common/system/spooler.h"
 #include "sheets/core/revision/revise.h"
 #include "sheets/device/presets/preset_store.h"

@@ -1,8 +1,8 @@
 // The bytes of a preset file: named copies of the settings, for one printer model.
 #pragma once
 
-#include "common/settings/devmode.h"
 #include "common/model/model_data.h"
+#include "common/settings/devmode.h"
 #include "common/system/os_version.h"
 
 #include <string>

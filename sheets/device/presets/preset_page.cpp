@@ -1,9 +1,9 @@
 #include "sheets/device/presets/preset_page.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
 #include "sheets/core/revision/revise.h"
 #include "sheets/device/presets/comparison.h"
 #include "sheets/device/presets/name_dialog.h"

@@ -1,8 +1,8 @@
 #include "sheets/device/presets/preset_store.h"
 
+#include "common/base/strings.h"
 #include "common/settings/devmode_copy.h"
 #include "common/system/files.h"
-#include "common/base/strings.h"
 #include "sheets/core/revision/validate.h"
 #include "sheets/device/presets/preset_fields.h"
 

@@ -1,7 +1,7 @@
 #include "sheets/device/presets/preset_transfer.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "common/system/user_folder.h"
 #include "sheets/device/presets/name_dialog.h"
 

@@ -1,6 +1,5 @@
 #include "sheets/device/presets/summary.h"
 
-#include "common/settings/finishing_codes.h"
 #include "common/base/format.h"
 #include "common/model/model_query.h"
 #include "common/resources/copies.h"
@@ -13,6 +12,7 @@
 #include "common/resources/preset_summary.h"
 #include "common/resources/quality.h"
 #include "common/resources/settings.h"
+#include "common/settings/finishing_codes.h"
 #include "sheets/core/display_names.h"
 #include "sheets/core/jobs/job_types.h"
 #include "sheets/core/measure_value.h"

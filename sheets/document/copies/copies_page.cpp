@@ -1,10 +1,10 @@
 #include "sheets/document/copies/copies_page.h"
 
-#include "common/settings/finishing_codes.h"
 #include "common/base/format.h"
-#include "common/settings/job_flags.h"
 #include "common/model/model_query.h"
 #include "common/resources/icons.h"
+#include "common/settings/finishing_codes.h"
+#include "common/settings/job_flags.h"
 #include "sheets/document/copies/extra_options_dialog.h"
 #include "sheets/framework/control_layout.h"
 #include "sheets/framework/setting_lookups.h"

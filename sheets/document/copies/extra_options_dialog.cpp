@@ -46,7 +46,7 @@ void CExtraOptionsDialog::RefreshControls()
     prePrintCheck_.Enable(IsPrePrintCheckAllowed(context_.binding, context_.portInfo));
     printBlankPages_.SetChecked(dm_.pdFeature31 == kOff);
     printBlankPages_.Enable(printBlankPages_.IsShown() && IsAllowed(Feature::SkipWhitePages, kOff) &&
-                           IsAllowed(Feature::SkipWhitePages, kOn));
+                            IsAllowed(Feature::SkipWhitePages, kOn));
     ShowBoundValues();
 }
 

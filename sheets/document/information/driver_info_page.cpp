@@ -1,9 +1,9 @@
 #include "sheets/document/information/driver_info_page.h"
 
-#include "common/ui/drawing.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
 #include "common/resources/icons.h"
+#include "common/system/library.h"
+#include "common/ui/drawing.h"
 #include "sheets/core/display_names.h"
 #include "sheets/document/information/driver_versions.h"
 #include "sheets/framework/control_layout.h"

@@ -1,11 +1,11 @@
 #include "sheets/document/information/driver_versions.h"
 
-#include "common/system/files.h"
 #include "common/base/format.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
-#include "common/system/os_version.h"
 #include "common/resources/driver_info.h"
+#include "common/system/files.h"
+#include "common/system/library.h"
+#include "common/system/os_version.h"
 #include "common/system/spooler.h"
 
 #include <cwchar>

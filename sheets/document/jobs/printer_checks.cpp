@@ -1,11 +1,11 @@
 #include "sheets/document/jobs/printer_checks.h"
 
 #include "common/base/format.h"
-#include "common/system/library.h"
 #include "common/model/model_query.h"
-#include "common/system/registry.h"
 #include "common/resources/printer_checks.h"
 #include "common/resources/settings.h"
+#include "common/system/library.h"
+#include "common/system/registry.h"
 #include "sheets/core/color_mode.h"
 #include "sheets/core/detection/device_tools.h"
 #include "sheets/core/display_names.h"

@@ -1,9 +1,9 @@
 // The input for a binding margin, a gutter or an overlap: an edit, its spin and a text that states the range.
 #pragma once
 
+#include "common/model/info/basics.h"
 #include "common/settings/devmode.h"
 #include "common/system/handles.h"
-#include "common/model/info/basics.h"
 #include "sheets/framework/edits.h"
 
 namespace kt::sheets {

@@ -1,8 +1,8 @@
 #include "sheets/document/quality/color_adjust.h"
 
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
-#include "common/base/strings.h"
 #include "sheets/framework/application.h"
 
 namespace kt::sheets {

@@ -1,7 +1,7 @@
 // usage: booking_client.exe SPOOL-FOLDER NUMBER
 // Takes a slot for an output file through its whole life, over and over, and fails if it is ever lost or another's.
-#include "common/system/files.h"
 #include "common/jobs/output_file_slots.h"
+#include "common/system/files.h"
 
 using namespace kt;
 

@@ -1,6 +1,6 @@
 // All of a user's applications share one spool folder, and one list of the files that their jobs are bound for.
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "tests/endurance/small_jobs.h"
 #include "tests/support/paths.h"
 #include "tests/support/printed_values.h"

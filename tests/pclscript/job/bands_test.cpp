@@ -1,7 +1,7 @@
 // The raster road from the band to the decoded page, through KTRENDER.DLL and the codecs.
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/jobs/pixels.h"
+#include "common/system/files.h"
 #include "models/sample.h"
 #include "tests/pclscript/job/fixture.h"
 #include "tests/support/printing.h"

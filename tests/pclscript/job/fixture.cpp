@@ -1,8 +1,8 @@
 #include "tests/pclscript/job/fixture.h"
 
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/base/format.h"
+#include "common/system/files.h"
 #include "tests/support/printing.h"
 
 #include <doctest.h>

@@ -1,7 +1,7 @@
 // What goes on inside a PDEV, with the library's code linked into the test.
 #include "common/base/byte_writer.h"
-#include "common/system/files.h"
 #include "common/settings/job_flags.h"
+#include "common/system/files.h"
 #include "pclscript/job/page_stream.h"
 #include "pclscript/render/pdev_setup.h"
 #include "pclscript/render/units.h"

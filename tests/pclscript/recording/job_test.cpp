@@ -1,8 +1,8 @@
 // The files of a recorded job, and what becomes of them.
 #include "common/interfaces/escapes.h"
-#include "common/system/files.h"
 #include "common/jobs/job_index.h"
 #include "common/jobs/output_file_slots.h"
+#include "common/system/files.h"
 #include "common/system/registry.h"
 #include "models/sample.h"
 #include "pclscript/job/recording/layout_scale.h"

@@ -1,9 +1,9 @@
 #include "tests/sheets/framework/sample_sheet.h"
 
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/library.h"
 #include "common/system/spooler.h"
-#include "common/base/strings.h"
 #include "tests/doubles/script.h"
 #include "tests/support/dialog_conventions.h"
 

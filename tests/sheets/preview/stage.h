@@ -1,8 +1,8 @@
 // A bare dialog on the sample printer's sheet context, for the controls that draw pictures.
 #pragma once
 
-#include "common/ui/drawing.h"
 #include "common/resources/framework.h"
+#include "common/ui/drawing.h"
 #include "platform/printer_ui.h"
 #include "platform/ui/dialog.h"
 #include "sheets/framework/sheet_context.h"

@@ -1,6 +1,6 @@
+#include "common/base/strings.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
-#include "common/base/strings.h"
 #include "sheets/core/detection/detection.h"
 #include "sheets/core/detection/fitting.h"
 #include "tests/doubles/script.h"

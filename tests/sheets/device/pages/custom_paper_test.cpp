@@ -1,7 +1,7 @@
-#include "common/system/files.h"
 #include "common/resources/custom_paper.h"
 #include "common/resources/framework.h"
 #include "common/resources/paper_layout.h"
+#include "common/system/files.h"
 #include "common/system/spooler.h"
 #include "common/system/user_folder.h"
 #include "sheets/core/form_tray_table.h"

@@ -1,8 +1,8 @@
 // Preset files for the tests of the store and of the page.
 #pragma once
 
-#include "common/system/files.h"
 #include "common/base/strings.h"
+#include "common/system/files.h"
 #include "sheets/device/presets/preset_store.h"
 #include "tests/support/printed_values.h"
 

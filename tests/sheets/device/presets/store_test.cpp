@@ -1,7 +1,7 @@
 #include "common/base/byte_reader.h"
 #include "common/base/byte_writer.h"
-#include "common/settings/devmode_copy.h"
 #include "common/model/model_query.h"
+#include "common/settings/devmode_copy.h"
 #include "sheets/device/presets/preset_fields.h"
 #include "tests/sheets/device/presets/preset_files.h"
 #include "tests/support/loaded_model.h"

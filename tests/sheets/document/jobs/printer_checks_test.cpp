@@ -1,6 +1,6 @@
 #include "common/base/format.h"
-#include "common/model/model_query.h"
 #include "common/interfaces/print_time_api.h"
+#include "common/model/model_query.h"
 #include "common/resources/model_names.h"
 #include "common/resources/printer_checks.h"
 #include "sheets/core/detection/device_tools.h"

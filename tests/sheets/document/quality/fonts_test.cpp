@@ -1,7 +1,7 @@
 #include "common/base/byte_reader.h"
-#include "common/system/files.h"
 #include "common/resources/framework.h"
 #include "common/resources/quality.h"
+#include "common/system/files.h"
 #include "sheets/document/quality/font_table.h"
 #include "tests/support/open_sheet.h"
 #include "tests/support/printing.h"

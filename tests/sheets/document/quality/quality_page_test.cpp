@@ -1,6 +1,6 @@
-#include "common/system/files.h"
 #include "common/resources/framework.h"
 #include "common/resources/quality.h"
+#include "common/system/files.h"
 #include "sheets/document/quality/color_adjust.h"
 #include "tests/doubles/requests.h"
 #include "tests/support/open_sheet.h"
