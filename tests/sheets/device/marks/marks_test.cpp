@@ -152,7 +152,9 @@ TEST_CASE_FIXTURE(MarksUser, "changes to the list are saved at once, and never o
         REQUIRE(file.size() == 240);
         CHECK(Bytes(file.begin(), file.begin() + 24) ==
               ByteWriter().U32(FourCc("QZTD")).U32(24).U32(1).Zeros(8).U32(1).Release());
+        SetFileAttributesW(listFile.c_str(), FILE_ATTRIBUTE_READONLY);
         add(editor, L"Copy");
+        CHECK(ReadWholeFile(listFile)->size() == 24 + 2 * sizeof(WATERMARK_RECORD));
         printer.messages.answers = {IDNO, IDYES, IDYES};
         add(editor, L"DRAFT");
         CHECK(editor.Texts(IDC_WATERMARK_LIST) == Texts{L"Copy", L"Draft"});
