@@ -59,6 +59,8 @@ bool CFormTrayTable::ValidateCustomPapers()
     if (!model.IsLoaded()) return false;
 
     const CUserPaperList userPapers(model.Binding());
+    // A paper is gone only when the user's file says so; one that could not be read would make every paper look gone.
+    if (!userPapers.IsReadable()) return false;
     bool changed = false;
     for (FORM_TRAY_RECORD& record : records_) {
         if (!HoldsUserPaper(record) || userPapers.FindById(record.paper)) continue;

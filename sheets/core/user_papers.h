@@ -46,6 +46,9 @@ public:
     bool Load();
     /// Replaces the file in one step. Refuses when the last `Load` met a file that it could not read or understand.
     bool Save() const;
+    /// False when the last `Load` met a file that it could not read or understand. The list then tells nothing of
+    /// which papers the user has.
+    bool IsReadable() const { return !unreadable_; }
 
     /// Rows and row pointers stay valid until the list is next changed.
     std::span<const USER_PAPER> Papers() const { return papers_; }

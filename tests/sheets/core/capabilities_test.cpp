@@ -164,6 +164,18 @@ TEST_CASE("the papers in the trays are stored, named once each, and forgotten wi
     REQUIRE(trays.Save());
     CHECK(ready() == std::vector<std::wstring>{L"A4", L"Card"});
 
+    // Papers of a file that is not understood are not gone, and their trays keep them.
+    const std::wstring paperFile = JoinPath(ResolveUserDataFolder(printer.Binding()), L"UDPAPER.DAT");
+    const Bytes papers = ReadWholeFile(paperFile).value();
+    Bytes later = papers;
+    later[4] = 2;
+    REQUIRE(ReplaceWholeFile(paperFile, later));
+    CFormTrayTable stored(printer.Handle());
+    REQUIRE(stored.Load());
+    CHECK(stored.FindByTray(DMBIN_MANUAL)->paper == 460);
+    CHECK_FALSE(trays.ValidateCustomPapers());
+    REQUIRE(ReplaceWholeFile(paperFile, papers));
+
     CHECK(trays.ValidateCustomPapers());
     CHECK_FALSE(trays.ValidateCustomPapers());
     trays.RemoveUninstalledTrays(CInstalledOptions(printer.Handle(), printer.Binding()));
