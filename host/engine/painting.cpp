@@ -6,27 +6,34 @@
 namespace kt::host {
 namespace {
 
-/// The runs of ones in row `y` of a mask, between the sides of `area`.
-Region RunsOfRow(const Placed& mask, const RECTL& area, LONG y)
+/// The runs of ones, or of zeros, in row `y` of a mask, between the sides of `area`.
+Region RunsOfRow(const Placed& mask, const RECTL& area, LONG y, bool ones)
 {
     const LONG offset = mask.origin.x;
     Region runs;
+    const auto add = [&](LONG from, LONG to) {
+        if (from < to) runs.push_back({from, y, to, y + 1});
+    };
+    LONG gap = area.left;
     ForEachRun(RowOf(*mask.bitmap, y - mask.origin.y), area.left - offset, area.right - offset,
                [&](LONG from, LONG to) {
-                   runs.push_back({from + offset, y, to + offset, y + 1});
+                   if (ones) return add(from + offset, to + offset);
+                   add(gap, from + offset);
+                   gap = to + offset;
                });
+    if (!ones) add(gap, area.right);
     return runs;
 }
 
-/// Where `mask` has ones within `visible`. Rows that are alike share their rectangles.
-Region RegionOfMask(const Placed& mask, const Region& visible)
+/// Where `mask` has ones, or zeros, within `visible`. Rows that are alike share their rectangles.
+Region RegionOfMask(const Placed& mask, const Region& visible, bool ones)
 {
     const auto sameColumns = [](const RECTL& a, const RECTL& b) { return a.left == b.left && a.right == b.right; };
     Region region;
     for (const RECTL& area : visible) {
         size_t rowAbove = region.size();
         for (LONG y = area.top; y < area.bottom; ++y) {
-            const Region runs = RunsOfRow(mask, area, y);
+            const Region runs = RunsOfRow(mask, area, y, ones);
             const auto above = std::span(region).subspan(rowAbove);
             if (std::ranges::equal(runs, above, sameColumns)) {
                 for (RECTL& rectangle : above)
@@ -40,14 +47,24 @@ Region RegionOfMask(const Placed& mask, const Region& visible)
     return region;
 }
 
+/// A device's page cannot be read back, so each side of the mask is drawn as a blit of its own, clipped to that side:
+/// the foreground where the mask has ones and the background where it has zeros. Both then see the page as it is.
 bool BlitWithMaskAsClip(Surface& device, CLIPOBJ* clip, Blit blit, bool transparentBrush)
 {
+    const BYTE foreground = Foreground(blit.rop), background = Background(blit.rop);
     const RECTL area = Intersection(Intersection(blit.area, blit.mask.Bounds()), BoundsOf(device));
-    Clip shape(RegionOfMask(blit.mask, VisibleParts(clip, area)));
-    blit.area = shape.rclBounds;
-    blit.mask = {};
-    blit.rop = MakeRop4(Foreground(blit.rop), transparentBrush ? kRopTarget : Foreground(blit.rop));
-    return IsEmpty(blit.area) || CallBitBlt(device, &shape, blit);
+    const Region visible = VisibleParts(clip, area);
+    const auto drawSide = [&](bool ones, ROP4 rop) {
+        Clip shape(RegionOfMask(blit.mask, visible, ones));
+        Blit side = blit;
+        side.area = shape.rclBounds;
+        side.mask = {};
+        side.rop = rop;
+        return IsEmpty(side.area) || CallBitBlt(device, &shape, side);
+    };
+    // A transparent brush still chooses between the two operations within the mask's ones.
+    return drawSide(true, MakeRop4(foreground, transparentBrush ? background : foreground)) &&
+           (background == kRopTarget || drawSide(false, MakeRop4(background, background)));
 }
 
 /// A page cannot be read back, so the blit is done on white paper.
@@ -86,7 +103,7 @@ bool CallBitBlt(Surface& target, CLIPOBJ* clip, Blit blit)
 bool EngineBlit(SURFOBJ& target, CLIPOBJ* clip, const Blit& blit)
 {
     if (IsBitmap(target)) return BlitOntoBitmap(target, clip, blit);
-    if (!blit.mask.bitmap || Background(blit.rop) != kRopTarget) return BlitAsBitmap(Surface::From(target), clip, blit);
+    if (!blit.mask.bitmap) return BlitAsBitmap(Surface::From(target), clip, blit);
     const Brush* brush = Brush::WithPattern(blit.brush);
     return BlitWithMaskAsClip(Surface::From(target), clip, blit, brush && brush->Mask());
 }

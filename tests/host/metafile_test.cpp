@@ -334,6 +334,38 @@ TEST_CASE("Every raster operation follows its truth table at any depth and offse
     }
 }
 
+TEST_CASE("A mask chooses between two operations as GDI's MaskBlt does")
+{
+    constexpr SIZEL kSize = {32, 6};
+    Surface mask(kSize, BMF_1BPP);
+    SetPixels(mask, [](LONG x, LONG y) { return (x / 3 + y) % 2; });
+    std::vector<WORD> maskRows(kSize.cy * 2);
+    for (LONG y = 0; y < kSize.cy; ++y)
+        std::memcpy(&maskRows[y * 2], Row(mask, y), 4);
+    const OwnedBitmap gdiMask(CreateBitmap(kSize.cx, kSize.cy, 1, 1, maskRows.data()));
+
+    for (const ROP4 rop : {0xCCAA, 0xAACC, 0x55CC, 0x6633}) {
+        CAPTURE(rop);
+        const RECTL whole = {0, 0, kSize.cx, kSize.cy};
+        GdiBitmap engine(whole, BMF_24BPP), gdi(whole, BMF_24BPP), source(whole, BMF_24BPP);
+        for (Surface* target : {&engine.Pixels(), &gdi.Pixels()})
+            SetPixels(*target, [](LONG x, LONG y) { return (x * 0x070503 + y * 0x302010) & kWhite; });
+        SetPixels(source.Pixels(), [](LONG x, LONG y) { return (x * 7 + y * 13) % 5 * 0x3355AA & kWhite; });
+
+        RECTL area = {2, 1, 30, 6};
+        POINTL sourceCorner = {1, 0}, maskCorner = {2, 1};
+        REQUIRE(EngBitBlt(&engine.Pixels(), &source.Pixels(), &mask, nullptr, nullptr, &area, &sourceCorner,
+                          &maskCorner, nullptr, nullptr, rop));
+        REQUIRE(MaskBlt(gdi.Dc(), 2, 1, 28, 5, source.Dc(), 1, 0, gdiMask.get(), 2, 1, DWORD(rop) << 16));
+        GdiFlush();
+        int wrong = 0;
+        for (LONG y = 0; y < kSize.cy; ++y)
+            for (LONG x = 0; x < kSize.cx; ++x)
+                wrong += (PixelAt(engine.Pixels(), x, y) & kWhite) != (PixelAt(gdi.Pixels(), x, y) & kWhite);
+        CHECK(wrong == 0);
+    }
+}
+
 TEST_CASE("A damaged metafile is an error or a page, never a crash")
 {
     const Bytes sound = MetafileBytes(RecordMetafile(kPlainPage, Figures).get());

@@ -108,15 +108,18 @@ TEST_CASE("a masked blit and a gradient play as they were drawn")
     RecordingDc dc;
     const auto picture = MakeBitmap({30, 20}, BMF_4BPP, Noise);
     const auto mask = MakeBitmap({30, 20}, BMF_1BPP, [](LONG x, LONG y) { return (x / 5 + y / 5) % 2; });
-    CHECK(Disagreement(dc, [&](Surface& page) {
-              TRIVERTEX vertices[] = {{0, 0, 0xFF00}, {96, 30, 0, 0, 0xFF00}, {0, 30, 0, 0xFF00}, {96, 64}};
-              GRADIENT_RECT mesh[] = {{0, 1}, {2, 3}};
-              RECTL extents = {0, 0, 96, 64};
-              POINTL origin{};
-              page.draw.gradientFill(&page, nullptr, nullptr, vertices, 4, mesh, 2, &extents, &origin,
-                                     GRADIENT_FILL_RECT_H);
-              BitBlt(page, {5, 5, 35, 25}, 0xAACC, {.source = picture.get(), .mask = mask.get()});
-          }) == "");
+    for (const ROP4 rop : {0xAACC, 0xCCAA, 0x55CC}) {
+        CAPTURE(rop);
+        CHECK(Disagreement(dc, [&](Surface& page) {
+                  TRIVERTEX vertices[] = {{0, 0, 0xFF00}, {96, 30, 0, 0, 0xFF00}, {0, 30, 0, 0xFF00}, {96, 64}};
+                  GRADIENT_RECT mesh[] = {{0, 1}, {2, 3}};
+                  RECTL extents = {0, 0, 96, 64};
+                  POINTL origin{};
+                  page.draw.gradientFill(&page, nullptr, nullptr, vertices, 4, mesh, 2, &extents, &origin,
+                                         GRADIENT_FILL_RECT_H);
+                  BitBlt(page, {5, 5, 35, 25}, rop, {.source = picture.get(), .mask = mask.get()});
+              }) == "");
+    }
 }
 
 // Wine's GDI does not play this record.
