@@ -209,14 +209,15 @@ TEST_CASE("the bold of a double-byte font is smeared to the right, also by more 
     CHECK(CountInk(device.Print(kSheet)->page, {0, 100, kSheet.cx, 101}) == stem.cx + 2);
 }
 
-TEST_CASE("all text in black spares white only where the model keeps it")
+TEST_CASE("all text in black spares white only where the model keeps it, and its underlines go with it")
 {
     TextDevice device;
     Set(device.pdev.devmode.pdCapsB, CapsB::BlackText);
     device.pdev.devmode.pdFeature41 = 1;
+    RECTL underline[] = {{100, 132, 130, 135}, {}};
     for (const auto& [color, keepWhite] : {std::pair(kBlue, true), {kWhite, true}, {kWhite, false}}) {
         device.pdev.keepWhite = keepWhite;
-        Write(device.Page(), device.Get(), L"A", {.color = color});
+        Write(device.Page(), device.Get(), L"A", {.color = color, .rules = underline});
     }
     CHECK(device.Numbers(Operator::SetBrushSource, Attribute::RGBColor) ==
           std::vector{0, 0, 0, 255, 255, 255, 0, 0, 0});

@@ -12,13 +12,6 @@ namespace {
 /// A glyph is a black source, so this paints it in the colour of the brush.
 constexpr Rop3 kRopSourceOrPattern = kRopSource | kRopPattern;
 
-COLORREF TextColorOf(const PDEV& pdev, const BRUSHOBJ& brush)
-{
-    if (!IsSolid(brush)) return kBlack;
-    const bool keptWhite = pdev.keepWhite && brush.iSolidColor == kWhite;
-    return WantsBlackText(pdev) && !keptWhite ? kBlack : brush.iSolidColor;
-}
-
 /// As an array of the smallest type that holds them all.
 void AddNumbers(XlCommands& commands, Attribute attribute, const std::vector<LONG>& numbers)
 {
@@ -71,6 +64,13 @@ size_t WriteText(PDEV& pdev, std::span<const RunGlyph> glyphs)
 }
 
 } // namespace
+
+COLORREF TextColorOf(const PDEV& pdev, const BRUSHOBJ& brush)
+{
+    if (!IsSolid(brush)) return kBlack;
+    const bool keptWhite = pdev.keepWhite && brush.iSolidColor == kWhite;
+    return WantsBlackText(pdev) && !keptWhite ? kBlack : brush.iSolidColor;
+}
 
 void SetTextColor(PDEV& pdev, const TextCall& call, const TEXT_FONT_CONTEXT& context)
 {

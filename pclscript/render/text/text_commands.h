@@ -6,6 +6,10 @@
 
 namespace kt::render {
 
+/// The colour in which text of this brush prints: black for a pattern, and for any colour when the user wants all
+/// text in black, unless the model keeps white text white.
+COLORREF TextColorOf(const PDEV& pdev, const BRUSHOBJ& brush);
+
 /// The colour, transfer modes and operation with which glyphs paint only their own pixels.
 void SetTextColor(PDEV& pdev, const TextCall& call, const TEXT_FONT_CONTEXT& context);
 

@@ -5,6 +5,7 @@
 #include "pclscript/render/draw/rects.h"
 #include "pclscript/render/text/font_geometry.h"
 #include "pclscript/render/text/glyph_runs.h"
+#include "pclscript/render/text/text_commands.h"
 #include "pclscript/render/text/text_context.h"
 #include "pclscript/render/xl/clip.h"
 #include "pclscript/render/xl/rect_fills.h"
@@ -109,8 +110,8 @@ bool VectorTextOut(PDEV& pdev, const TextCall& call)
     if (call.opaqueRect && call.opaqueBrush && !FillTextRect(pdev, *call.opaqueRect, *call.opaqueBrush)) return false;
     if (!WriteGlyphRuns(pdev, call, context)) return false;
 
-    // Text in a pattern prints black, and so do its underlines.
-    BRUSHOBJ ink = SolidBrush(IsSolid(*call.foreBrush) ? call.foreBrush->iSolidColor : kBlack);
+    // Underlines and strike-outs print in the colour of their text.
+    BRUSHOBJ ink = SolidBrush(TextColorOf(pdev, *call.foreBrush));
     for (const RECTL* rect = call.extraRects; rect && *rect != RECTL{}; ++rect)
         if (!FillTextRect(pdev, *rect, ink)) return false;
     return true;
