@@ -166,6 +166,14 @@ TEST_CASE("a job for a file books a slot, and a failing player is left to speak 
     CHECK(SlotValue(dc, L"JobID_00000000") == L"0000C35C");
     CHECK(SlotValue(dc, L"Dest_00000000") == path);
     CHECK(dc.Messages().empty());
+
+    // A document that names no file goes to the printer, not into the file of the one before.
+    dc.Escape(Raw(DriverEscape::SetOutputName));
+    dc.playerResult = TRUE;
+    CHECK(dc.Print());
+    CHECK_FALSE(Has(dc.requests.back().flags, DespoolFlags::ToFile));
+    CHECK(SlotValue(dc, L"JobID_00000001") == L"");
+    dc.Files(dc.requests.back().jobNumber).Delete();
 }
 
 TEST_CASE("output that cannot be moved to its file is reported")
@@ -181,6 +189,9 @@ TEST_CASE("output that cannot be moved to its file is reported")
     const CapturedSpool spool;
     PrintToFile(dc, claim.temporaryFile);
     REQUIRE(dc.Print());
+    // Only the escape without arguments moves the file.
+    dc.Escape(Raw(DriverEscape::CompleteOutputFile), TextBytes("move"));
+    CHECK(dc.Messages().empty());
     dc.Escape(Raw(DriverEscape::CompleteOutputFile));
     CHECK(dc.Messages() == kPrintFailed);
     CHECK(FileExists(claim.temporaryFile));
