@@ -1,3 +1,4 @@
+#include "common/resources/job_type.h"
 #include "sheets/core/options/option_ids.h"
 #include "sheets/document/paper/paper_choice.h"
 #include "sheets/document/paper/sheet_growth.h"
@@ -49,6 +50,23 @@ TEST_CASE("an output paper turns fitting on and off, and a new paper size starts
     CHECK(sheet.IsModified());
     CHECK(page.SelectedValue(IDC_PAPER_SIZE) == printer.Defaults().dmPaperSize);
     CHECK(page.SelectedText(IDC_ORIENTATION) == L"Portrait");
+}
+
+TEST_CASE("the printer's defaults leave the request to store the job settings in place")
+{
+    const SettingsPrinter printer;
+    OpenSheet sheet(printer);
+    sheet.Page(IDD_JOB_TYPE).Tick(IDC_KEEP_JOB_SETTINGS);
+    const DialogDriver page = sheet.Page(IDD_PAPER_LAYOUT);
+    page.Choose(IDC_PAPER_SIZE, DMPAPER_A3);
+    page.Click(IDC_RESTORE_DEFAULTS);
+    CHECK(page.SelectedValue(IDC_PAPER_SIZE) == printer.Defaults().dmPaperSize);
+
+    const DialogDriver job = sheet.Page(IDD_JOB_TYPE);
+    CHECK(job.IsChecked(IDC_KEEP_JOB_SETTINGS));
+    job.Type(IDC_JOB_NAME, L"Minutes");
+    CHECK(sheet.Ok().pdOption936 == 0);
+    CHECK(FieldText(printer.Merge(printer.Defaults()).pdJobName) == "Minutes");
 }
 
 TEST_CASE("the settings follow a user paper that is edited or deleted, and a standard paper stays")
