@@ -108,8 +108,12 @@ TEST_CASE("a poster's tiles follow the orientation, and its overlap takes a deci
     page.Click(IDC_LAYOUT_POSTER, [](DialogDriver dialog) {
         CHECK(dialog.IsChecked(IDC_TILES_4));
         CHECK(dialog.IsEnabled(IDC_TILES_16));
+        dialog.Click(IDC_TILES_16);
+        // A larger sheet leaves room for fewer tiles, and the dialog shows the tiles that will be printed.
         dialog.Choose(IDC_SHEET_PAPER, DMPAPER_A3);
         CHECK(!dialog.IsEnabled(IDC_TILES_16));
+        CHECK(!dialog.IsChecked(IDC_TILES_16));
+        CHECK(dialog.IsChecked(IDC_TILES_9));
         dialog.Click(IDC_TILES_2);
         dialog.Type(IDC_OVERLAP, L"0,5");
         Inspect(dialog, L"poster");
