@@ -264,3 +264,28 @@ TEST_CASE("a sheet that has grown moves up to stay clear of the task bar")
     CHECK(topAfter(100, 590, kAtTheSide) == 100);
     CHECK(topAfter(100, 610, {}) == 88);
 }
+
+TEST_CASE("two pages on a sheet start their order again when the sheet is turned, and only then")
+{
+    struct Case {
+        uint16_t pages;
+        int16_t orientation;
+        bool upsideDown;
+        uint16_t order;
+    };
+    constexpr Case kCases[] = {{2, DMORIENT_LANDSCAPE, false, 0},
+                               {2, DMORIENT_PORTRAIT, true, 3},
+                               {4, DMORIENT_LANDSCAPE, false, 3}};
+    for (const Case& row : kCases) {
+        CAPTURE(row.pages);
+        CAPTURE(row.orientation);
+        DRIVER_DEVMODE dm{};
+        dm.dmOrientation = DMORIENT_PORTRAIT;
+        dm.pdNupPages = row.pages;
+        dm.pdNupOrder = 3;
+        sheets::ChooseOrientation(dm, row.orientation, row.upsideDown);
+        CHECK(dm.pdNupOrder == row.order);
+        CHECK(dm.dmOrientation == row.orientation);
+        CHECK(dm.pdFeature7 == row.upsideDown);
+    }
+}
