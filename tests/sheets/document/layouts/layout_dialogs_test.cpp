@@ -167,3 +167,22 @@ TEST_CASE("the zoom keeps within what the paper allows, and fitting proposes the
     CHECK(dm.pdOutputPaperSize == DMPAPER_A5);
     CHECK(dm.pdFitOption == FitOption::Stretch);
 }
+
+TEST_CASE("fitting a user paper proposes that paper with its size")
+{
+    const SettingsPrinter printer;
+    sheets::SaveUserPapers(printer, {sheets::MetricPaper("Card", 1000, 1480)});
+    OpenSheet sheet(printer);
+    const DialogDriver page = sheet.Page(IDD_PAPER_LAYOUT);
+    page.Choose(IDC_PAPER_SIZE, kFirstUserPaper);
+    page.Click(IDC_LAYOUT_FIT, [](DialogDriver dialog) {
+        CHECK(dialog.SelectedValue(IDC_SHEET_PAPER) == kFirstUserPaper);
+        dialog.Ok();
+    });
+    const DRIVER_DEVMODE dm = sheet.Ok();
+    CHECK(dm.pdLayoutMode == LayoutMode::FitToPaper);
+    CHECK(dm.pdOutputPaperSize == kFirstUserPaper);
+    CHECK(dm.pdOutputPaperWidth == 1000);
+    CHECK(dm.pdOutputPaperLength == 1480);
+    CHECK(Has(dm.pdCapsA, CapsA::CustomOutputPaper));
+}
