@@ -63,4 +63,19 @@ void Layout(auto& io, LENGTH_LIMITS& limits)
     io(limits.defaultInch, limits.maximumInch, limits.defaultMetric, limits.maximumMetric);
 }
 
+/// A section of nothing but rows, one of which is the default.
+template <class S, class Row>
+struct DefaultedSection {
+    int16_t defaultId{};
+    List<S, Row> rows;
+};
+
+template <class S, class Row>
+void Layout(auto& io, DefaultedSection<S, Row>& section)
+{
+    io.Count(section.rows);
+    io(section.defaultId);
+    io.Rows(section.rows);
+}
+
 } // namespace kt::model_format

@@ -67,18 +67,7 @@ void Layout(auto& io, BinRow<S, Place>& bin)
 }
 
 template <class S>
-struct OutputBinSection {
-    int16_t defaultId{};
-    List<S, BinRow<S, BinPlace::Printer>> rows;
-};
-
-template <class S>
-void Layout(auto& io, OutputBinSection<S>& section)
-{
-    io.Count(section.rows);
-    io(section.defaultId);
-    io.Rows(section.rows);
-}
+using OutputBinSection = DefaultedSection<S, BinRow<S, BinPlace::Printer>>;
 
 template <class S>
 struct PunchRow {

@@ -98,18 +98,7 @@ void Layout(auto& io, ResolutionRow<S>& row)
 }
 
 template <class S>
-struct ResolutionSection {
-    int16_t defaultId{};
-    List<S, ResolutionRow<S>> rows;
-};
-
-template <class S>
-void Layout(auto& io, ResolutionSection<S>& section)
-{
-    io.Count(section.rows);
-    io(section.defaultId);
-    io.Rows(section.rows);
-}
+using ResolutionSection = DefaultedSection<S, ResolutionRow<S>>;
 
 template <class S>
 struct DitherMatrixRow {

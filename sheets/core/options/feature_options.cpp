@@ -122,8 +122,10 @@ void LoadSidesAndOrder(COptionModel& model)
     }
 
     SetDefault(model, Feature::ReverseOrder, QueryOrZero<WIDE_FEATURE_DEFAULT>(binding, ModelInfo::ReverseOrder).value);
+    // Of the model's word for white pages the option model reads only the lowest bit, which keeps them.
+    constexpr int16_t kKeepsWhitePages = 0x1;
     const int16_t whitePages = QueryOrZero<FEATURE_DEFAULT>(binding, ModelInfo::SkipWhitePages).value;
-    SetDefault(model, Feature::SkipWhitePages, (whitePages & 1) ? kOff : kOn);
+    SetDefault(model, Feature::SkipWhitePages, (whitePages & kKeepsWhitePages) ? kOff : kOn);
 }
 
 void LoadRenderModes(COptionModel& model)
