@@ -72,10 +72,10 @@ void LoadBookletRules(COptionModel& model)
     if (Has(booklet->flags, BookletFlags::NoReverseOrder))
         Force(model, {Setting::Booklet, LayoutMode::Booklet, Feature::ReverseOrder, kOff});
 
+    // A booklet whose record names no two-sided mode can be had in no output order.
     const RuleWriter orders(model, Setting::Booklet, Feature::OutputOrder);
     orders.OtherwiseAllowAll();
-    for (const int order : OutputOrdersOf(booklet->twoSidedModes))
-        orders.Allow(LayoutMode::Booklet, order);
+    orders.AllowEach(LayoutMode::Booklet, OutputOrdersOf(booklet->twoSidedModes));
 }
 
 void LoadReverseOrderRules(COptionModel& model)

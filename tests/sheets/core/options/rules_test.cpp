@@ -163,6 +163,17 @@ TEST_CASE("Layouts, sides, job types and quality settings rule each other out")
                });
 }
 
+TEST_CASE("A booklet that names no two-sided mode allows no output order")
+{
+    Model description = WithEveryPairDeclared();
+    description.booklet->details.twoSidedModes = TwoSidedModes{};
+    ResolvedSettings settings(description);
+
+    CheckRules(settings, {{213, 2, 9, {}}, {213, 0, 9, {0, 1, 4, 5, 2, 3}}});
+    settings.Choose(Feature::Booklet, LayoutMode::Booklet);
+    CHECK(settings.Allowed(Feature::OutputOrder).empty());
+}
+
 TEST_CASE("A finisher brings the options and the limits that its rows describe")
 {
     Model description = SampleModel();
