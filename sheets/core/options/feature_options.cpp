@@ -108,13 +108,17 @@ std::vector<SOURCE_RECORD> SourcesInDisplayOrder(const MODEL_BINDING& binding)
     return sources;
 }
 
+// The sides, the output order, the render mode and the resolution exist even on a model that offers none of them, so
+// that a value which the printer cannot have is reset to the default.
+
 void LoadSidesAndOrder(COptionModel& model)
 {
     const MODEL_BINDING& binding = model.Binding();
     for (const DUPLEX_CHOICE& choice : QueryAll<DUPLEX_CHOICE>(binding))
         AddOption(model, Feature::Duplex, choice.id, choice.nameId);
-    if (model.FindFeature(Feature::Duplex)) SetDefault(model, Feature::Duplex, DMDUP_SIMPLEX);
+    SetDefault(model, Feature::Duplex, DMDUP_SIMPLEX);
 
+    model.GetOrCreateFeature(Feature::OutputOrder);
     if (const auto orders = QueryOne<TWO_SIDED_RECORD>(binding)) {
         for (const int order : OutputOrdersOf(orders->modes))
             AddOption(model, Feature::OutputOrder, order);
@@ -131,6 +135,7 @@ void LoadSidesAndOrder(COptionModel& model)
 void LoadRenderModes(COptionModel& model)
 {
     const MODEL_BINDING& binding = model.Binding();
+    model.GetOrCreateFeature(Feature::RenderMode);
     const auto modes = QueryAll<RENDER_MODE_RECORD>(binding);
     if (modes.empty()) return;
     for (const RENDER_MODE_RECORD& mode : modes)
@@ -154,7 +159,6 @@ void LoadResolutions(COptionModel& model)
         const int16_t option = ResolutionRecordToOptionValue(resolution.id);
         AddOption(model, Feature::Resolution, option, resolution.nameId, GetResolutionIconId(option));
     }
-    if (!model.FindFeature(Feature::Resolution)) return;
     const auto defaultResolution = QueryOne<DEFAULT_ITEM>(model.Binding(), ModelInfo::Resolutions);
     SetDefault(model, Feature::Resolution, defaultResolution ? defaultResolution->id : kStandardResolution);
 }

@@ -119,6 +119,32 @@ TEST_CASE("A poster is kept within 16-bit coordinates and does without what it c
     CHECK_FALSE(settings.model->GetPosterTileLimits(dm));
 }
 
+TEST_CASE("A model that offers no sides, output orders, render modes or resolutions resets them")
+{
+    Model description = SampleModel();
+    description.duplex.reset();
+    description.twoSidedModes.reset();
+    description.renderModes.reset();
+    description.resolutions.reset();
+    ResolvedSettings settings(description);
+    DRIVER_DEVMODE& dm = settings.dm;
+    // As a DEVMODE of another printer may offer them.
+    dm.dmFields |= DM_DUPLEX;
+    dm.pdCapsA |= CapsA::OutputOrder;
+    dm.pdCapsB |= CapsB::Resolution;
+    dm.dmDuplex = DMDUP_VERTICAL;
+    dm.pdTwoSidedMode = 3;
+    dm.pdRenderMode = kTextMode;
+    dm.pdResolutionKind = k300Dpi;
+
+    settings.model = BuildOptionModel(settings.availability, nullptr, dm);
+    settings.model->Resolve(dm, true);
+    CHECK(dm.dmDuplex == DMDUP_SIMPLEX);
+    CHECK(dm.pdTwoSidedMode == 0);
+    CHECK(dm.pdRenderMode == 0);
+    CHECK(dm.pdResolutionKind == k600Dpi);
+}
+
 TEST_CASE("A staple moves the job to a bin that can make it, and may demand both sides")
 {
     Model description = SampleModel();
