@@ -6,6 +6,8 @@
 #include "common/settings/job_flags.h"
 #include "sheets/core/papers.h"
 
+#include <algorithm>
+
 namespace kt::sheets {
 namespace {
 
@@ -50,13 +52,20 @@ std::optional<PosterTileLimits> COptionModel::GetPosterTileLimits(const DRIVER_D
 {
     const auto paper = GetPaperRecordOf(dm);
     if (!paper) return std::nullopt;
-    const PAPER_GEOMETRY& sheet = dm.dmOrientation == DMORIENT_PORTRAIT ? paper->portrait : paper->landscape;
-    const auto size = GetEffectivePaperSize(binding_, dm).value_or(PaperSize{sheet.size.width, sheet.size.length});
+    // Play-back turns the sheets of a poster to suit its grid, whatever the page's orientation: the limits hold for
+    // the upright size, and each side loses the narrower of the margins that it has either way up.
+    const PAPER_EXTENT upright = paper->portrait.size;
+    const auto size = GetEffectivePaperSize(binding_, dm).value_or(PaperSize{upright.width, upright.length});
+    const PAPER_MARGINS& portrait = paper->portrait.margins;
+    const PAPER_MARGINS& landscape = paper->landscape.margins;
 
     const int dpi = dm.dmPrintQuality;
+    const int modelDpi = QueryOrZero<BASE_RESOLUTION>(binding_).dpi;
+    const int marginDpi = modelDpi > 0 ? modelDpi : kPaperDpi;
+    const auto margin = [&](int16_t a, int16_t b) { return std::min(a, b) * dpi / marginDpi; };
     const int overlap = dm.pdLayoutResolution != 0 ? dm.pdPosterOverlap * dpi / dm.pdLayoutResolution : 0;
-    const auto across = TileLimit(size.width, sheet.margins.left, dpi, overlap);
-    const auto down = TileLimit(size.length, sheet.margins.top, dpi, overlap);
+    const auto across = TileLimit(size.width, margin(portrait.left, landscape.top), dpi, overlap);
+    const auto down = TileLimit(size.length, margin(portrait.top, landscape.left), dpi, overlap);
     if (!across || !down) return std::nullopt;
     return PosterTileLimits{*across, *down};
 }

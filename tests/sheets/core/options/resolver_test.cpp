@@ -119,6 +119,43 @@ TEST_CASE("A poster is kept within 16-bit coordinates and does without what it c
     CHECK_FALSE(settings.model->GetPosterTileLimits(dm));
 }
 
+TEST_CASE("Poster tiles stay within what play-back can place, whichever way the page is turned")
+{
+    Model description = SampleModel();
+    // A4 has wider margins along its short sides, as the upright sheet has them at the top and the bottom.
+    Paper& a4 = RowOf(description.papers->rows, DMPAPER_A4);
+    a4.portraitMargins = {100, 200};
+    a4.landscapeMargins = {200, 100};
+    ResolvedSettings settings(description);
+    DRIVER_DEVMODE& dm = settings.dm;
+    dm.pdPosterOverlap = 0;
+
+    struct Case {
+        int16_t orientation;
+        int16_t resolution;
+        int16_t dpi;
+        std::pair<int, int> tiles;
+        std::pair<int, int> kept;
+    };
+    // Play-back turns each sheet to suit the grid, so the short side of A4 counts 4760 dots at 600 dpi either way
+    // (6 tiles) and the long side 6615 (4 tiles). At 300 dpi the margins halve too: 2380 and 3307 dots, 13 and 9 tiles.
+    constexpr Case kCases[] = {
+        {DMORIENT_PORTRAIT, k600Dpi, 600, {6, 3}, {6, 3}},   {DMORIENT_PORTRAIT, k600Dpi, 600, {7, 3}, {4, 4}},
+        {DMORIENT_LANDSCAPE, k600Dpi, 600, {6, 3}, {6, 3}},  {DMORIENT_LANDSCAPE, k600Dpi, 600, {7, 3}, {4, 4}},
+        {DMORIENT_PORTRAIT, k300Dpi, 300, {13, 2}, {13, 2}}, {DMORIENT_PORTRAIT, k300Dpi, 300, {14, 2}, {9, 9}},
+    };
+    for (const Case& test : kCases) {
+        INFO("orientation ", test.orientation, " at ", test.dpi, " dpi, ", test.tiles.first, " x ", test.tiles.second);
+        dm.dmOrientation = test.orientation;
+        dm.pdResolutionKind = test.resolution;
+        dm.dmPrintQuality = dm.dmYResolution = test.dpi;
+        dm.pdPosterColumns = test.tiles.first;
+        dm.pdPosterRows = test.tiles.second;
+        settings.Choose(Feature::Poster, LayoutMode::Poster);
+        CHECK(std::pair<int, int>(dm.pdPosterColumns, dm.pdPosterRows) == test.kept);
+    }
+}
+
 TEST_CASE("A model that offers no sides, output orders, render modes or resolutions resets them")
 {
     Model description = SampleModel();
