@@ -60,7 +60,11 @@ std::vector<SCHEMA_ITEM> Schema::AskAll() const
 
 std::optional<SCHEMA_ITEM> Schema::AskDeviceName() const
 {
-    return Ask(kDeviceNamePath);
+    // The name is judged as a field of 64 characters holds it.
+    constexpr size_t kDeviceNameLength = 63;
+    auto item = Ask(kDeviceNamePath);
+    if (item && item->text && item->text->size() > kDeviceNameLength) item->text->resize(kDeviceNameLength);
+    return item;
 }
 
 bool Schema::NamesThisModel(const std::optional<SCHEMA_ITEM>& item) const

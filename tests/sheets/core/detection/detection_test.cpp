@@ -178,6 +178,11 @@ TEST_CASE("The schema says what is fitted")
     printer.AskSchema({"7,UNKNOWN"});
     CHECK(printer.Finishers() == Keys{kNoFinisher});
 
+    // Only the first 63 characters of the name count.
+    printer.script.Set(kSchemaDeviceName, "255," + std::string(60, '-') + "KT-450");
+    CHECK_FALSE(printer.AskSchema({"2,1"}));
+    printer.script.Set(kSchemaDeviceName, "255," + std::string(57, '-') + "KT-450");
+    CHECK(printer.AskSchema({"2,0"}));
     printer.script.Set(kSchemaDeviceName, "255,KT-999");
     CHECK_FALSE(printer.AskSchema({"2,1"}));
     CHECK(printer.Change("Duplex", "2,1"));
