@@ -69,10 +69,15 @@ int16_t GetType5UnitTrayId(const MODEL_BINDING& binding, int index)
     return TrayAt(TraysOfUnits(binding, IsSpecial), index);
 }
 
+bool IsSwitchableBin(const BIN_RECORD& bin)
+{
+    return Has(bin.fit, OptionFit::Optional) && HasAny(bin.flags, BinFlags::Switchable);
+}
+
 int16_t FindSwitchableUnit34(const MODEL_BINDING& binding)
 {
     for (const BIN_RECORD& bin : QueryAll<BIN_RECORD>(binding, ModelInfo::OutputBins))
-        if (Has(bin.fit, OptionFit::Optional) && HasAny(bin.flags, BinFlags::Switchable)) return bin.bin;
+        if (IsSwitchableBin(bin)) return bin.bin;
     return 0;
 }
 

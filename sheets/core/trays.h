@@ -22,7 +22,9 @@ int CountType5UnitTrays(const MODEL_BINDING& binding);
 int16_t GetOptionalTrayId(const MODEL_BINDING& binding, int index);
 int16_t GetType5UnitTrayId(const MODEL_BINDING& binding, int index);
 
-/// The id of the optional output bin that has a switch of its own; 0 when there is none.
+/// An optional output bin that has a switch of its own.
+bool IsSwitchableBin(const BIN_RECORD& bin);
+/// The id of the first such bin; 0 when there is none.
 int16_t FindSwitchableUnit34(const MODEL_BINDING& binding);
 
 /// The standard sources, then the installed trays, with manual feed last. `coversOnly` keeps those that feed covers.

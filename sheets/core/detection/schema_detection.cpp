@@ -28,9 +28,9 @@ void ReapplyPlainFinisher(CFeatureAvailability& availability, const Schema& sche
 
 void RemoveNamedFinishers(CFeatureAvailability& availability)
 {
-    const INSTALLED_OPTION* plain = FindPlainFinisher(availability);
+    const int16_t plain = FindPlainFinisher(availability.Binding());
     for (INSTALLED_OPTION& finisher : RowsOfClass(availability.Options(), OptionClass::Finishers))
-        if (&finisher != plain) finisher.value = OptionValue::None;
+        if (finisher.key != plain) finisher.value = OptionValue::None;
 }
 
 /// A change of the name, the punch unit or the stapler: the other two have to be asked for.

@@ -50,20 +50,31 @@ void ApplyMemoryLevel(CFeatureAvailability& availability, uint32_t megabytes)
                       megabytes <= standard ? standard : availability.GetExpandedMemory());
 }
 
+/// The switch belongs to the first such bin that the printer can be fitted with.
 void SetSwitchableBins(CFeatureAvailability& availability, OptionValue value)
 {
-    const int16_t bin = FindSwitchableUnit34(availability.Binding());
-    if (INSTALLED_OPTION* row = availability.Options().Find(OptionClass::OutputBins, bin)) row->value = value;
+    for (const BIN_RECORD& bin : QueryAll<BIN_RECORD>(availability.Binding(), ModelInfo::OutputBins)) {
+        INSTALLED_OPTION* row = IsSwitchableBin(bin) ? availability.Options().Find(OptionClass::OutputBins, bin.bin)
+                                                     : nullptr;
+        if (row) {
+            row->value = value;
+            return;
+        }
+    }
 }
 
-void ApplySchemaFinisherSlot(CInstalledOptions& options, const SCHEMA_ITEM& item)
+/// The slots are the model's finishers in the model's order, counting only those that the printer can be fitted with.
+void ApplySchemaFinisherSlot(CFeatureAvailability& availability, const SCHEMA_ITEM& item)
 {
+    CInstalledOptions& options = availability.Options();
     uint32_t slot = Raw(SchemaType::FinisherSlot1);
-    for (INSTALLED_OPTION& finisher : RowsOfClass(options, OptionClass::Finishers)) {
-        if (finisher.key == kNoFinisher || slot++ != Raw(item.type)) continue;
+    for (const FINISHER_RECORD& finisher : QueryAll<FINISHER_RECORD>(availability.Binding())) {
+        INSTALLED_OPTION* row = finisher.id != kNoFinisher ? options.Find(OptionClass::Finishers, finisher.id) : nullptr;
+        if (!row || slot++ != Raw(item.type)) continue;
         if (item.value != 0) options.ClearClass(OptionClass::Finishers);
-        finisher.value = OptionValue{item.value};
+        row->value = OptionValue{item.value};
         if (item.value == 0) FixNoFinisherRecord(options);
+        return;
     }
 }
 
@@ -139,7 +150,7 @@ void ApplySchemaItem(CFeatureAvailability& availability, const SCHEMA_ITEM& item
     case SchemaType::TrayCount: ApplySchemaTrayCount(availability, item.number); break;
     case SchemaType::SpecialTray: SetSpecialTrayInstalled(options, value); break;
     default:
-        if (IsFinisherSlot(item.type)) ApplySchemaFinisherSlot(options, item);
+        if (IsFinisherSlot(item.type)) ApplySchemaFinisherSlot(availability, item);
     }
 }
 
@@ -173,22 +184,24 @@ void ApplySchemaFinisherName(CFeatureAvailability& availability, std::wstring_vi
         InstallFinisher(availability.Options(), *finisher, punch, stapler);
 }
 
-INSTALLED_OPTION* FindPlainFinisher(CFeatureAvailability& availability)
+int16_t FindPlainFinisher(const MODEL_BINDING& binding)
 {
-    for (const FINISHER_RECORD& finisher : QueryAll<FINISHER_RECORD>(availability.Binding())) {
+    for (const FINISHER_RECORD& finisher : QueryAll<FINISHER_RECORD>(binding)) {
         if (Has(finisher.flags, FinisherFlags::PlainUnit) && finisher.punchUnit == UnitFitting::Unavailable &&
             finisher.stapler == UnitFitting::Unavailable)
-            return availability.Options().Find(OptionClass::Finishers, finisher.id);
+            return finisher.id;
     }
-    return nullptr;
+    return 0;
 }
 
 void ApplySchemaFinisherInstalled(CFeatureAvailability& availability, bool installed)
 {
-    INSTALLED_OPTION* plain = FindPlainFinisher(availability);
-    if (!plain) return;
-    if (installed) availability.Options().ClearClass(OptionClass::Finishers);
-    plain->value = InstalledIf(installed);
+    const int16_t plain = FindPlainFinisher(availability.Binding());
+    if (plain == 0) return;
+    CInstalledOptions& options = availability.Options();
+    // A model that has the plain finisher can tell that no other is fitted, even where this printer cannot have it.
+    if (installed) options.ClearClass(OptionClass::Finishers);
+    if (INSTALLED_OPTION* row = options.Find(OptionClass::Finishers, plain)) row->value = InstalledIf(installed);
 }
 
 void FixNoFinisherRecord(CInstalledOptions& options)

@@ -25,8 +25,9 @@ void ApplySchemaTrayItems(CFeatureAvailability& availability, std::span<const SC
 /// Makes the finisher of that name the only one; an unknown name leaves none.
 void ApplySchemaFinisherName(CFeatureAvailability& availability, std::wstring_view name, bool punch, bool stapler);
 
-/// The row of the finisher that can have neither punch unit nor stapler, which printers do not report by name.
-INSTALLED_OPTION* FindPlainFinisher(CFeatureAvailability& availability);
+/// The model's finisher that can have neither punch unit nor stapler, which printers do not report by name; 0 when
+/// the model has none.
+int16_t FindPlainFinisher(const MODEL_BINDING& binding);
 void ApplySchemaFinisherInstalled(CFeatureAvailability& availability, bool installed);
 
 /// Marks "no finisher" exactly when no other is installed.
