@@ -33,17 +33,21 @@ void RemoveNamedFinishers(CFeatureAvailability& availability)
         if (finisher.key != plain) finisher.value = OptionValue::None;
 }
 
-/// A change of the name, the punch unit or the stapler: the other two have to be asked for.
-void ReapplyNamedFinisher(CFeatureAvailability& availability, const Schema& schema, const SCHEMA_ITEM& changed)
+/// A change of the name, the punch unit or the stapler: the other two have to be asked for. False when the device
+/// names a finisher that the model does not know, which leaves the finishers as they were.
+bool ReapplyNamedFinisher(CFeatureAvailability& availability, const Schema& schema, const SCHEMA_ITEM& changed)
 {
     const auto current = [&](SchemaType type, const wchar_t* path) {
         return changed.type == type ? std::optional(changed) : schema.Ask(path);
     };
     const auto name = current(SchemaType::FinisherName, kFinisherNamePath);
-    if (!name) return;
-    if (!name->text) return RemoveNamedFinishers(availability);
+    if (!name) return true;
+    if (!name->text) {
+        RemoveNamedFinishers(availability);
+        return true;
+    }
     const auto finisher = FindFinisherByName(availability.Binding(), ToAnsi(*name->text));
-    if (!finisher) return;
+    if (!finisher) return false;
 
     const auto unit = [&](UnitFitting fitting, SchemaType type, const wchar_t* path) {
         return fitting == UnitFitting::Optional ? current(type, path) : SCHEMA_ITEM{};
@@ -52,6 +56,7 @@ void ReapplyNamedFinisher(CFeatureAvailability& availability, const Schema& sche
     const auto stapler = unit(finisher->stapler, SchemaType::Stapler, kStaplerPath);
     if (punch && stapler && availability.IsClassUserInstallable(OptionClass::Finishers))
         ApplySchemaFinisherName(availability, *name->text, punch->value, stapler->value);
+    return true;
 }
 
 void ReapplySchemaFinisher(CFeatureAvailability& availability, const Schema& schema, const SCHEMA_ITEM& changed)
@@ -60,7 +65,9 @@ void ReapplySchemaFinisher(CFeatureAvailability& availability, const Schema& sch
     case SchemaType::PlainFinisher: ReapplyPlainFinisher(availability, schema, changed.value); break;
     case SchemaType::FinisherName:
     case SchemaType::PunchUnit:
-    case SchemaType::Stapler: ReapplyNamedFinisher(availability, schema, changed); break;
+    case SchemaType::Stapler:
+        if (!ReapplyNamedFinisher(availability, schema, changed)) return;
+        break;
     default: return;
     }
     FixNoFinisherRecord(availability.Options());

@@ -219,6 +219,11 @@ TEST_CASE("A change about the finisher asks for the rest of it")
     printer.Change("Plain", "11,1");
     printer.Change(kFinisherName, "7,UNKNOWN");
     CHECK(printer.Finishers() == Keys{kConsoleFinisher});
+    // Not even the row for no finisher is touched.
+    printer.options.ClearClass(OptionClass::Finishers);
+    printer.Change(kFinisherName, "7,UNKNOWN");
+    CHECK(printer.Finishers().empty());
+    printer.Option(OptionClass::Finishers, kConsoleFinisher) = kWithStapler;
 
     printer.Change(kFinisherName, "7,");
     CHECK(printer.Finishers() == Keys{kNoFinisher});
