@@ -28,8 +28,12 @@ void MakePrinterDefault(HANDLE printer, const MODEL_BINDING& binding, CPresetSto
     DRIVER_DEVMODE defaults = BlankDevmode();
     if (IsUnfilled(info.pDevMode) && BuildDefaultDevmode(printer, binding.data, defaults)) info.pDevMode = &defaults;
 
+    // A preset that cannot be read leaves the settings as they are, which are still worth storing when they have just
+    // been made.
     DRIVER_DEVMODE* settings = AsOwnDevmode(info.pDevMode);
-    if (settings && store.ApplyPreset(*settings, name)) SetPrinterInfo(printer, info);
+    if (!settings) return;
+    store.ApplyPreset(*settings, name);
+    SetPrinterInfo(printer, info);
 }
 
 } // namespace
