@@ -36,7 +36,7 @@ install_packages() {
 # Says nothing unless the build fails.
 build_targets() {
     install_packages cmake ninja-build g++ g++-mingw-w64-i686-win32 doctest-dev \
-        wine wine32:i386 xvfb xauth fonts-liberation jbigkit-bin
+        wine wine32:i386 xvfb xauth fonts-liberation fonts-urw-base35 jbigkit-bin
     if needs_emulation; then install_packages qemu-user gcc; fi
     mkdir -p "$build"
     [ -f "$build/build.ninja" ] || echo "kt: building for the first time" >&2

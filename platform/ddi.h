@@ -12,6 +12,11 @@
 #include <winddi.h>
 #pragma pop_macro("_X86_")
 
+// FO_TYPE_OPENTYPE stands for this, which the header leaves out: the font type after raster, device and TrueType.
+#ifndef OPENTYPE_FONTTYPE
+#define OPENTYPE_FONTTYPE 0x0008
+#endif
+
 namespace kt {
 
 /// BRUSHOBJ::iSolidColor of a brush that has a pattern in place of one colour.

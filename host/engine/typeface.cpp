@@ -27,8 +27,8 @@ IFIMETRICS MetricsOf(const OUTLINETEXTMETRICW& outline)
     metrics.lItalicAngle = outline.otmItalicAngle;
     metrics.jWinCharSet = text.tmCharSet;
     metrics.jWinPitchAndFamily = (text.tmPitchAndFamily & kFamilyBits) | (fixedPitch ? FIXED_PITCH : VARIABLE_PITCH);
-    metrics.flInfo = FM_INFO_TECH_TRUETYPE | FM_INFO_ARB_XFORMS | FM_INFO_1BPP | FM_INFO_RETURNS_OUTLINES |
-                     FM_INFO_RETURNS_BITMAPS | (fixedPitch ? FM_INFO_OPTICALLY_FIXED_PITCH : 0);
+    metrics.flInfo = FM_INFO_ARB_XFORMS | FM_INFO_1BPP | FM_INFO_RETURNS_OUTLINES | FM_INFO_RETURNS_BITMAPS |
+                     (fixedPitch ? FM_INFO_OPTICALLY_FIXED_PITCH : 0);
     metrics.usWinWeight = text.tmWeight;
     metrics.fsType = outline.otmfsType;
     metrics.fwdUnitsPerEm = outline.otmEMSquare;
@@ -61,6 +61,15 @@ IFIMETRICS MetricsOf(const OUTLINETEXTMETRICW& outline)
     metrics.panose = outline.otmPanoseNumber;
     return metrics;
 }
+
+/// How Windows tells the outlines of a face apart, to the driver and in the metrics.
+struct Outlines {
+    FLONG kind;
+    FLONG technology;
+};
+constexpr Outlines kTrueTypeOutlines = {FO_TYPE_TRUETYPE, FM_INFO_TECH_TRUETYPE};
+constexpr Outlines kCompactOutlines = {FO_TYPE_OPENTYPE | FO_POSTSCRIPT | FO_CFF,
+                                       FM_INFO_TECH_OUTLINE_NOT_TRUETYPE | FM_INFO_TECH_CFF};
 
 bool IsDoubleByte(BYTE charSet)
 {
@@ -126,6 +135,9 @@ void Typeface::Describe(const OUTLINETEXTMETRICW& outline)
     // GDI reports the style that was asked for; the driver must learn what of it the face really has.
     const WORD style = ByteReader(Table(FourCc("head"))).At(kStyleInHead).BigU16();
     IFIMETRICS metrics = MetricsOf(outline);
+    const Outlines outlines = Table(FourCc("CFF "), 1).empty() ? kTrueTypeOutlines : kCompactOutlines;
+    kind_ = outlines.kind;
+    metrics.flInfo |= outlines.technology;
     metrics.fsSelection = (style & kStyleBold ? FM_SEL_BOLD : 0) | (style & kStyleItalic ? FM_SEL_ITALIC : 0);
     if (!metrics.fsSelection) metrics.fsSelection = FM_SEL_REGULAR;
     if (description_.lfItalic && !(style & kStyleItalic)) kind_ |= FO_SIM_ITALIC;

@@ -1,4 +1,4 @@
-// A TrueType face apart from any size. GDI chooses it and reads it.
+// A face of TrueType or PostScript outlines apart from any size. GDI chooses it and reads it.
 #pragma once
 
 #include "common/base/bytes.h"
@@ -33,13 +33,13 @@ public:
     /// The face's place in its file, from 1.
     ULONG Index() const { return index_; }
 
-    /// The FO_ flags for what GDI adds to the face or knows about it.
+    /// The FO_ flags of its outlines, as Windows gives them, and of what GDI adds to the face or knows about it.
     FLONG Kind() const { return kind_; }
 
     const ULONG uniqueness;
 
 private:
-    /// Null for a face that is not TrueType.
+    /// Null for a face that GDI cannot scale.
     const OUTLINETEXTMETRICW* Select(LONG height, Bytes& buffer);
     Bytes Table(DWORD tag, DWORD limit = GDI_ERROR) const;
     void Describe(const OUTLINETEXTMETRICW& outline);
@@ -53,7 +53,7 @@ private:
     std::map<WORD, int> advances_;
     ULONG glyphCount_ = 0;
     ULONG index_ = 1;
-    FLONG kind_ = FO_TYPE_TRUETYPE;
+    FLONG kind_ = 0;
 };
 
 } // namespace kt::host

@@ -70,5 +70,53 @@ TEST_CASE("fonts outlast pages and ResetDC, leave when they have gone unused, an
     CHECK(fonts->Count() == 0);
 }
 
+TEST_CASE("a page of text in a face of PostScript outlines carries every character, as the raster page does")
+{
+    constexpr std::wstring_view kLines[] = {L"Pack my box with five dozen liquor jugs.",
+                                            L"THE QUICK BROWN FOX, 0123456789 & @#%?!"};
+    constexpr SIZEL kArea = {1400, 200};
+    const auto page = [&](HDC dc) {
+        for (int line = 0; line < int(std::size(kLines)); ++line)
+            WriteText(dc, {20, 60 + 80 * line}, 50, kLines[line], L"Nimbus Sans");
+    };
+    const InstalledPrinter printer;
+    const host::PageImage raster = Print(printer, Settings(printer, {L"mode=raster"}), {page})
+                                       .pages.at(0)
+                                       .Decode()
+                                       .Part({0, 0, kArea.cx, kArea.cy});
+    const PrintedJob vector = Print(printer, Settings(printer, {L"mode=vector"}), {page});
+
+    XlInterpreter printed(kArea);
+    size_t characters = 0;
+    std::string fonts;
+    for (const host::XlCommand& command : vector.pages.at(0).operators) {
+        printed.Run(command);
+        if (command.op == xl::Operator::Text) characters += command.Numbers(xl::Attribute::TextData).size();
+        if (command.op == xl::Operator::BeginFontHeader) fonts += FontNameOf(command) + ' ';
+    }
+    CHECK(fonts == "NNimbusSans-Regular:0 ");
+    CHECK(characters == kLines[0].size() + kLines[1].size());
+
+    // Where either page has ink the other has it too, give or take the rounding of a glyph's place.
+    const auto inked = [&](bool onRaster, LONG x, LONG y) {
+        return onRaster ? raster.Black(x, y) : ColorAt(printed.page, x, y) != kWhite;
+    };
+    const auto inkedNear = [&](bool onRaster, LONG x, LONG y) {
+        for (LONG dy = -1; dy <= 1; ++dy)
+            for (LONG dx = -1; dx <= 1; ++dx)
+                if (inked(onRaster, x + dx, y + dy)) return true;
+        return false;
+    };
+    int ink = 0, strays = 0;
+    for (LONG y = 1; y < kArea.cy - 1; ++y)
+        for (LONG x = 1; x < kArea.cx - 1; ++x)
+            for (const bool onRaster : {true, false}) {
+                ink += inked(onRaster, x, y);
+                strays += inked(onRaster, x, y) && !inkedNear(!onRaster, x, y);
+            }
+    CHECK(ink > 20'000);
+    CHECK(strays == 0);
+}
+
 } // namespace
 } // namespace kt::test

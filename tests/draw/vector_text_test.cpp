@@ -107,6 +107,12 @@ BOOL APIENTRY RefuseSurface(SURFOBJ*)
     return TRUE;
 }
 
+PVOID APIENTRY NoFontFile(FONTOBJ*, ULONG* size)
+{
+    *size = 0;
+    return nullptr;
+}
+
 std::span<uint8_t> TableOf(Font& font, uint32_t tag)
 {
     const ByteSpan table = render::TrueTypeFace(font.Face().File()).Table(tag);
@@ -171,6 +177,36 @@ TEST_CASE("a font header that is too long for one command comes in pieces")
     const std::vector<int> lengths = device.Numbers(Operator::ReadFontHeader, Attribute::FontHeaderLength);
     CHECK(std::ranges::equal(std::span(lengths).first(3), std::array{8, 18, 8 * 16}));
     CHECK(std::ranges::search(lengths, std::array{0x8000, 0x8000, 4}).size() == 3);
+}
+
+TEST_CASE("a face of PostScript outlines prints in the engine's bitmaps, with its file and without")
+{
+    const struct {
+        const char* name;
+        FLONG kind; ///< as the engine reports it
+        bool file;
+    } faces[] = {
+        {"compact outlines in an OpenType file", FO_TYPE_OPENTYPE | FO_POSTSCRIPT | FO_CFF, true},
+        {"Type 1, whose file the engine does not give", FO_POSTSCRIPT, false},
+    };
+    for (const auto& [name, kind, file] : faces) {
+        CAPTURE(name);
+        TextDevice device;
+        Font& font = device.Get(L"Nimbus Sans");
+        REQUIRE(render::NameIn(font.Face().Metrics(), font.Face().Metrics().dpwszFamilyName) == L"Nimbus Sans");
+        CHECK((font.flFontType & ~FO_EM_HEIGHT) == (FO_TYPE_OPENTYPE | FO_POSTSCRIPT | FO_CFF));
+        font.flFontType = kind | FO_EM_HEIGHT;
+        std::optional<host::Redirection> noFile;
+        if (!file) noFile.emplace("FONTOBJ_pvTrueTypeFontFile", NoFontFile);
+
+        CHECK(device.Disagreement(
+                  [&](host::Surface& page) {
+                      CHECK(Write(page, font, L"Agip7", {.step = {40, 0}}));
+                  },
+                  kSheet) == "");
+        CHECK(device.FontTraffic() == "+0");
+        CHECK(device.Lines({Operator::ReadChar}).size() == 5);
+    }
 }
 
 TEST_CASE("bitmap fonts and glyph images give the engine's own pixels, under a clip and with their rectangles")

@@ -48,7 +48,8 @@ public:
         return downloaded;
     }
 
-    /// Null when the engine has no bitmaps for the font.
+    /// Null when the engine has no bitmaps for the font. It renders every font that is not the printer's own, whatever
+    /// its outlines: TrueType, PostScript in an OpenType file, or Type 1 with no file that we could read.
     DOWNLOADED_FONT* AsBitmaps()
     {
         const bool limited = Has(pdev_.deviceFontFlags, DeviceFontFlags::ThirtySlots);
@@ -58,7 +59,7 @@ public:
 
         if (!downloaded) {
             const std::optional<uint16_t> count = GlyphCount();
-            if (!count || !(font_.flFontType & (FO_TYPE_RASTER | FO_TYPE_TRUETYPE))) return nullptr;
+            if (!count || (font_.flFontType & FO_TYPE_DEVICE)) return nullptr;
             downloaded =
                 &DownloadFontHeader(FontForm::Bitmaps, BuildBitmapFontHeader(limited ? kMostBitmapGlyphs : *count,
                                                                              pdev_.devmode.dmPrintQuality));
