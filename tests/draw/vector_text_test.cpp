@@ -107,6 +107,14 @@ BOOL APIENTRY RefuseSurface(SURFOBJ*)
     return TRUE;
 }
 
+/// The directory of the font file no longer lists the table.
+void RemoveTable(Font& font, uint32_t tag)
+{
+    Bytes& file = font.Face().File();
+    const size_t entry = render::TrueTypeFace(file).FindTrueTypeTable(tag)->checksumOffset - sizeof tag;
+    std::ranges::copy(TextBytes("none"), &file[entry]);
+}
+
 PVOID APIENTRY NoFontFile(FONTOBJ*, ULONG* size)
 {
     *size = 0;
@@ -357,20 +365,24 @@ TEST_CASE("a resident font prints the texts that it has all characters for")
         const wchar_t* face;
         const wchar_t* text;
         std::vector<int> codes; ///< none for a download
+        bool widths = true;     ///< The font file has its advance widths.
     } cases[] = {
         {L"Liberation Sans", L"caf\u00E9", {0x63, 0x61, 0x66, 0xE9}},
+        {L"Liberation Sans", L"caf\u00E9", {}, false},
         {L"Liberation Sans", L"5\u20AC"},
         {L"Liberation Sans", L"a\u0085"},
         {L"Liberation Sans", L"\u0416"},
         {L"Liberation Serif", L"caf\u00E9"},
         {L"Liberation Mono", L"\u00E9", {0xE9}},
     };
-    for (const auto& [face, text, codes] : cases) {
+    for (const auto& [face, text, codes, widths] : cases) {
         TextDevice device;
         device.pdev.residentFonts = {{"Liberation Sans", "Sans", kWindowsLatin1},
                                      {"Liberation Serif", "Serif", kWindowsCyrillic}};
         device.pdev.fontSubstitutions = {{"Liberation Mono", "Liberation Serif"}};
-        CHECK(Write(device.Page(), device.Get(face), text));
+        Font& font = device.Get(face);
+        if (!widths) RemoveTable(font, FourCc("hmtx"));
+        CHECK(Write(device.Page(), font, text));
         CHECK(device.FontTraffic() == (codes.empty() ? "+0" : ""));
         if (codes.empty()) continue;
         CHECK(device.Numbers(Operator::Text, Attribute::TextData) == codes);

@@ -110,11 +110,19 @@ uint16_t ResidentCodeOf(WCHAR character, const IFIMETRICS& metrics)
     return IsSymbolFont(metrics) && character >= kSymbolPage ? character - kSymbolPage : RemapCp1252(character);
 }
 
+/// A resident font stands in only for a font whose file gives the advance widths of its glyphs.
+bool HasAdvanceWidths(FONTOBJ& font, const IFIMETRICS& metrics)
+{
+    return !FindFaceInCollection(TrueTypeFileOf(font), metrics).Table(FourCc("hmtx")).empty();
+}
+
 } // namespace
 
-const DEVICE_FONT_RECORD* FindResidentFontForText(const PDEV& pdev, const STROBJ& string, const IFIMETRICS& metrics)
+const DEVICE_FONT_RECORD* FindResidentFontForText(const PDEV& pdev, FONTOBJ& font, const STROBJ& string,
+                                                  const IFIMETRICS& metrics)
 {
-    if (pdev.residentFonts.empty() || !string.pwszOrg) return nullptr;
+    // The run of a resident font would fail without the widths; the text is downloaded instead.
+    if (pdev.residentFonts.empty() || !string.pwszOrg || !HasAdvanceWidths(font, metrics)) return nullptr;
     if (string.flAccel & (SO_DO_NOT_SUBSTITUTE_DEVICE_FONT | SO_GLYPHINDEX_TEXTOUT)) return nullptr;
     return FindResidentFont(pdev, NameIn(metrics, metrics.dpwszFaceName),
                             ComputeCharsetCoverage({string.pwszOrg, string.cGlyphs}, metrics));
@@ -124,7 +132,7 @@ bool WriteResidentFontRun(PDEV& pdev, const TextCall& call, TEXT_FONT_CONTEXT& c
 {
     constexpr float kSimulatedBold = 0.015f;
     const DEVICE_FONT_RECORD* font = context.residentFont;
-    if (!font) return false;
+    if (!font || !HasAdvanceWidths(*call.font, *context.metrics)) return false;
     for (size_t i = 0; RunGlyph & glyph : run.glyphs)
         glyph.code = ResidentCodeOf(run.characters[i++], *context.metrics);
 

@@ -42,7 +42,8 @@ struct GlyphRun {
 };
 
 /// The font of the printer that can print this text in place of the application's, or null.
-const DEVICE_FONT_RECORD* FindResidentFontForText(const PDEV& pdev, const STROBJ& string, const IFIMETRICS& metrics);
+const DEVICE_FONT_RECORD* FindResidentFontForText(const PDEV& pdev, FONTOBJ& font, const STROBJ& string,
+                                                  const IFIMETRICS& metrics);
 
 // The clip is set when these are called.
 bool WriteDownloadFontRun(PDEV& pdev, const TextCall& call, TEXT_FONT_CONTEXT& context, GlyphRun& run);

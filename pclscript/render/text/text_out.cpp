@@ -36,7 +36,7 @@ TEXT_FONT_CONTEXT ContextFor(PDEV& pdev, const TextCall& call, const IFIMETRICS&
     FONTOBJ& font = *call.font;
     TEXT_FONT_CONTEXT context = {.flAccel = call.string->flAccel, .metrics = &metrics};
     const bool deviceFont = font.flFontType & FO_TYPE_DEVICE;
-    if (!deviceFont) context.residentFont = FindResidentFontForText(pdev, *call.string, metrics);
+    if (!deviceFont) context.residentFont = FindResidentFontForText(pdev, font, *call.string, metrics);
     context.kind = deviceFont || context.residentFont ? TextKind::Resident : DownloadKind(pdev, font);
     context.doubleByteBold = (font.flFontType & FO_SIM_BOLD) && (font.flFontType & FO_DBCS_FONT);
     if (context.doubleByteBold) context.boldStrokeWidth = BoldStrokeWidth(font, metrics);
