@@ -128,8 +128,11 @@ DitherMatrix LoadDitherMatrix(const PDEV& pdev)
     const std::optional<DitherFlags> resolutionKind = HalftoneKind(resolution.flags);
 
     const bool hasRenderMode = Has(dm.pdCapsB, CapsB::RenderMode) && dm.pdRenderMode != 0;
-    const auto mode = hasRenderMode ? QueryOne<RENDER_MODE_MATRIX>(pdev.modules, dm.pdRenderMode) : std::nullopt;
-    if (!mode) return resolutionKind ? LoadMatrix(pdev, resolution.ditherMatrix, *resolutionKind) : DitherMatrix();
+    if (!hasRenderMode)
+        return resolutionKind ? LoadMatrix(pdev, resolution.ditherMatrix, *resolutionKind) : DitherMatrix();
+    // A render mode that the model does not describe has no matrix, and does not borrow the resolution's.
+    const auto mode = QueryOne<RENDER_MODE_MATRIX>(pdev.modules, dm.pdRenderMode);
+    if (!mode) return {};
 
     const RenderFlags flags = RenderModeFlags(pdev).value_or(RenderFlags::None);
     DitherFlags kind =

@@ -286,6 +286,7 @@ TEST_CASE("the render mode picks the threshold matrix, whose largest value gives
                  {3, 8, FullRange | DeviceHalftone | GrayImages},
                  {4, 0, {}},
                  {5, 0, {}},
+                 {6, 0, {}},
                  {0, 6, FullRange | DeviceHalftone | HostHalftone}};
     for (const auto& [mode, bits, flags] : cases) {
         Settings settings = SampleSettings();
