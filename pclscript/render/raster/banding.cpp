@@ -87,10 +87,13 @@ bool AdvanceBand(BandState& bands)
     return true;
 }
 
+/// The engine is not told of a band that goes nowhere: the origin that it gave is left as it was.
 bool StartBanding(PDEV& pdev, SURFOBJ& band, POINTL& origin)
 {
     if (IsAborted(pdev)) return false;
+    if (ArePagesSwallowed(pdev)) return true;
     SetAbortCheckSurface(pdev, &band);
+    if (IsPageDropped(pdev)) return true;
     // DrvStartPage has cleared the band already, which matters for the many megabytes of a colour band.
     if (BitsPerPixel(band.iBitmapFormat) <= 8) Whiten(band);
     origin = pdev.bands.origin = {0, 0};
@@ -101,8 +104,9 @@ bool NextBand(PDEV& pdev, SURFOBJ& band, POINTL& origin)
 {
     origin = kNoMoreBands;
     if (IsAborted(pdev)) return false;
-    if (!IsDrawingWanted(pdev)) return true;
+    if (ArePagesSwallowed(pdev)) return true;
     SetAbortCheckSurface(pdev, &band);
+    if (!IsDrawingWanted(pdev)) return true;
 
     BandState& bands = pdev.bands;
     const bool recording = RoadOf(pdev) == Road::Record;
@@ -165,14 +169,25 @@ bool SendUnbandedPage(PDEV& pdev, const SURFOBJ& surface)
 
 using namespace kt::render;
 
+namespace {
+
+/// The engine expects the banding hooks to turn a surface that is not ours away without an error of their own.
+BOOL RunBandingHook(SURFOBJ* band, auto body)
+{
+    PDEV* pdev = PdevOf(band);
+    return pdev ? RunHook(pdev, body) : FALSE;
+}
+
+} // namespace
+
 BOOL APIENTRY DrvStartBanding(SURFOBJ* band, POINTL* origin)
 {
-    return RunHook(PdevOf(band), [&](PDEV& pdev) { return StartBanding(pdev, *band, *origin); });
+    return RunBandingHook(band, [&](PDEV& pdev) { return StartBanding(pdev, *band, *origin); });
 }
 
 BOOL APIENTRY DrvNextBand(SURFOBJ* band, POINTL* origin)
 {
-    return RunHook(PdevOf(band), [&](PDEV& pdev) { return NextBand(pdev, *band, *origin); });
+    return RunBandingHook(band, [&](PDEV& pdev) { return NextBand(pdev, *band, *origin); });
 }
 
 ULONG APIENTRY DrvDitherColor(DHPDEV, ULONG, ULONG, ULONG*)

@@ -58,6 +58,24 @@ TEST_CASE("the engine is told of the page, the bands and the hooks")
     CHECK(vector.Surface()->iType == STYPE_DEVICE);
 }
 
+TEST_CASE("a page that is not printed leaves the engine's band origin alone, and has no second band")
+{
+    CapturedSpool spool;
+    DRIVER_DEVMODE settings = RasterOn(DMPAPER_LETTER, DMORIENT_PORTRAIT);
+    // A job that makes an overlay gives only its first page.
+    settings.pdOverlayFlags = OverlayFlags::Make;
+    DdiDc dc(BarePrinter(), settings);
+    REQUIRE((dc.StartDoc() && dc.Page({{{0, 0, 64, 64}}}) && dc.StartPage()));
+
+    POINTL origin = {5, 7};
+    CHECK(dc.Device().Call<decltype(DrvStartBanding)>(INDEX_DrvStartBanding, dc.Surface(), &origin));
+    CHECK((origin.x == 5 && origin.y == 7));
+    CHECK(dc.Device().Call<decltype(DrvNextBand)>(INDEX_DrvNextBand, dc.Surface(), &origin));
+    CHECK((origin.x == -1 && origin.y == -1));
+    REQUIRE(dc.EndDoc());
+    CHECK(Transcript(spool.Take()).pages.size() == 1);
+}
+
 TEST_CASE("a raster page is one image of exactly the drawn pixels")
 {
     const Transcript job = PrintMarks(BarePrinter(), RasterOn(DMPAPER_LETTER, DMORIENT_PORTRAIT),

@@ -38,6 +38,12 @@ TEST_CASE("the library turns away an old engine and a PDEV that is not its own")
     PDEV damaged;
     damaged.trailingSignature = 0;
     SURFOBJ surface = {.dhpdev = HandleOf(damaged)};
+    // The banding hooks say no without an error of their own.
+    POINTL origin{};
+    SetLastError(ERROR_SUCCESS);
+    CHECK_FALSE(DrvStartBanding(&surface, &origin));
+    CHECK_FALSE(DrvNextBand(&surface, &origin));
+    CHECK(GetLastError() == ERROR_SUCCESS);
     CHECK_FALSE(DrvStartPage(&surface));
     CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
 }
@@ -173,6 +179,34 @@ TEST_CASE("an empty side starts a new sheet, and the next page has the binding m
             printed += EmptySides(spool.Take(), false);
         }
         CHECK(printed == sides);
+    }
+}
+
+TEST_CASE("ResetDC in the middle of a sheet drops another output paper only for a job that its player left unmarked")
+{
+    const struct {
+        JobFlags job;
+        short outputPaper;
+    } cases[] = {
+        {{}, 0},
+        {JobFlags::PlayBack, DMPAPER_A5},
+        {JobFlags::NeedsComposition, DMPAPER_A5},
+        {JobFlags(1 << 5), DMPAPER_A5},
+    };
+    for (const auto& [job, outputPaper] : cases) {
+        CapturedSpool spool;
+        DRIVER_DEVMODE settings = PlainSettings();
+        MakeTwoSided(settings);
+        settings.pdJobFlags = job;
+        PDEV old, next;
+        InitPdevFromDevmode(old, settings, nullptr);
+        Set(old.jobFlags, JobState::DocStarted);
+        old.document.sideTracking.side = 1;
+        settings.pdOutputPaperSize = DMPAPER_A5;
+        InitPdevFromDevmode(next, settings, nullptr);
+
+        REQUIRE(DrvResetPDEV(HandleOf(old), HandleOf(next)));
+        CHECK(next.devmode.pdOutputPaperSize == outputPaper);
     }
 }
 
