@@ -53,12 +53,19 @@ void CopyAtMost(void* target, size_t size, const auto& record)
     std::memcpy(target, &record, std::min(size, sizeof record));
 }
 
+/// Whether a DC prints its pages as they come: it neither records them nor is marked in any way by the job's player.
+bool IsPlainJob(const PDEV& pdev)
+{
+    const JobFlags marks = pdev.devmode.pdJobFlags & ~JobFlags::NeedsComposition;
+    return pdev.outputMode != OutputMode::EmfRecord && marks == JobFlags{};
+}
+
 /// A job cannot change between one and two sides in the middle of a sheet, nor its output paper unless it is composed.
 void KeepSheetSettings(const PDEV& old, DRIVER_DEVMODE& next)
 {
     next.dmFields = (next.dmFields & ~DM_DUPLEX) | (old.devmode.dmFields & DM_DUPLEX);
     next.dmDuplex = old.devmode.dmDuplex;
-    if (old.outputMode != OutputMode::EmfRecord && !IsPlayBack(old)) next.pdOutputPaperSize = 0;
+    if (IsPlainJob(old)) next.pdOutputPaperSize = 0;
 }
 
 void ContinueDocument(PDEV& old, PDEV& next)
