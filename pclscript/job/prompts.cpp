@@ -90,13 +90,20 @@ PromptRecords DescribeJob(const PDEV& pdev)
     return records;
 }
 
-void TakeAnswers(const PromptRecords& records, DRIVER_DEVMODE& dm)
+/// Takes what the prompt of `kind` asked for. The box is the one of the job type that the prompt answered for. The
+/// combined prompt is the only place where the user types the job's names, so they are taken from it as well.
+void TakeAnswers(const PromptRecords& records, PromptKind kind, DRIVER_DEVMODE& dm)
 {
-    SetField(BoxOf(dm, dm.pdJobType), FieldText(records.spool.box));
-    SetField(dm.pdPassword, FieldText(records.spool.password));
-    SetField(dm.pdJobName, FieldText(records.names.jobName));
-    SetField(dm.pdJobUserName, FieldText(records.names.userName));
-    SetField(dm.pdDeptCode, FieldText(records.department.deptCode));
+    const bool combined = kind == PromptKind::Combined;
+    if (combined || kind == PromptKind::Spool) {
+        SetField(BoxOf(dm, records.spool.jobType), FieldText(records.spool.box));
+        SetField(dm.pdPassword, FieldText(records.spool.password));
+    }
+    if (combined) {
+        SetField(dm.pdJobName, FieldText(records.names.jobName));
+        SetField(dm.pdJobUserName, FieldText(records.names.userName));
+    }
+    if (combined || kind == PromptKind::Department) SetField(dm.pdDeptCode, FieldText(records.department.deptCode));
 }
 
 Bytes BuildPromptBlock(const PDEV& pdev, PromptKind kind, ByteSpan records)
@@ -127,7 +134,7 @@ bool RunJobInfoHelper(PDEV& pdev, PromptKind kind)
     ByteReader answer(block->Contents());
     if (!answer.Read<JOB_PROMPT_BLOCK>().answered) return !endedWell && FailJob(pdev, ERROR_PROCESS_ABORTED);
     std::ranges::copy(answer.Span(carried.size()), carried.begin());
-    TakeAnswers(records, pdev.devmode);
+    TakeAnswers(records, kind, pdev.devmode);
     return true;
 }
 
