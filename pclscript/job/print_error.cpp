@@ -48,7 +48,8 @@ PrintErrors KindOfError(DWORD error)
 void ShowPrintError(PDEV& pdev, DWORD error)
 {
     const PrintErrors kind = KindOfError(error);
-    if (!Has(pdev.shownErrors, kind)) {
+    // No error is nothing to tell.
+    if (error != ERROR_SUCCESS && !Has(pdev.shownErrors, kind)) {
         Set(pdev.shownErrors, kind);
         const Library strings = LoadLibraryIn(GetDriverDirectory(pdev.printer), kInterfaceLibrary);
         MessageBoxW(nullptr, Load(strings, MessageFor(kind)).c_str(), Load(strings, kCaption).c_str(),

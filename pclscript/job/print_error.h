@@ -16,7 +16,8 @@ KT_FLAGS(PrintErrors);
 
 PrintErrors KindOfError(DWORD error);
 
-/// Shows the message for a Win32 error, unless this PDEV has shown it before. Leaves `error` as the last error.
+/// Shows the message for a Win32 error, unless there is no error or this PDEV has shown its message before. Leaves
+/// `error` as the last error.
 void ShowPrintError(PDEV& pdev, DWORD error);
 
 } // namespace kt::render

@@ -24,7 +24,9 @@ std::wstring GetModelWorkDir(const PDEV& pdev)
 bool FailJob(PDEV& pdev, DWORD error = GetLastError())
 {
     pdev.document.recording.reset();
-    ShowPrintError(pdev, error);
+    // Not every failing step leaves an error behind, a slot for the output file that cannot be had among them; the
+    // job is lost all the same, and the user must hear of it.
+    ShowPrintError(pdev, error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE);
     return false;
 }
 

@@ -176,6 +176,16 @@ TEST_CASE("a job for a file books a slot, and a failing player is left to speak 
     dc.Files(dc.requests.back().jobNumber).Delete();
 }
 
+TEST_CASE("a job for a file that the slots cannot name fails, and says so")
+{
+    RecordingDc dc;
+    // The slots are kept in ANSI, which has no such letter.
+    PrintToFile(dc, JoinPath(NewScratchFolder(), L"\u4E00.prn"));
+    CHECK_FALSE(dc.Print());
+    CHECK(dc.Messages() == kPrintFailed);
+    CHECK(SlotValue(dc, L"JobID_00000000") == L"");
+}
+
 TEST_CASE("output that cannot be moved to its file is reported")
 {
     DRIVER_DEVMODE settings = RecordedSettings();
