@@ -125,12 +125,13 @@ bool CellPainter::Decorate(const Canvas& canvas, Layer layer)
     return true;
 }
 
+// The name is remembered only when its overlay takes the place of one that is held. So the first overlay of a job is
+// read twice before it is served from memory, and one that could not be read is tried again at every cell.
 const Overlay* CellPainter::LoadOverlay(std::string_view name)
 {
-    if (!overlay_ || name != overlayName_) {
-        overlayName_ = name;
-        overlay_ = ReadOverlayFile(OverlayPath(workingFolder_, ToWide(name)));
-    }
+    if (overlay_ && name == overlayName_) return &*overlay_;
+    if (overlay_) overlayName_ = name;
+    overlay_ = ReadOverlayFile(OverlayPath(workingFolder_, ToWide(name)));
     return overlay_ ? &*overlay_ : nullptr;
 }
 

@@ -89,7 +89,31 @@ struct NameDialogUser {
     host::Redirection redirection{"DialogBoxIndirectParamA", Show};
 };
 
+int overlayReads;
+
+HANDLE WINAPI CountOverlayReads(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
+                                DWORD disposition, DWORD attributes, HANDLE model)
+{
+    if (std::wstring_view(path).ends_with(L".POL")) ++overlayReads;
+    return CreateFileW(path, access, sharing, security, disposition, attributes, model);
+}
+
 } // namespace
+
+TEST_CASE_FIXTURE(Overlays, "an overlay is read from its file for the first two pages, and then kept")
+{
+    REQUIRE(Make("Form"));
+    job.Write(Overlaid(LetterPage(), "Form"), 4);
+    overlayReads = 0;
+    {
+        const host::Redirection counting("CreateFileW", CountOverlayReads);
+        REQUIRE(Print());
+    }
+    CHECK(overlayReads == 2);
+    REQUIRE(sides.size() == 4);
+    for (const auto& side : sides)
+        CHECK(side.Cells(1, 1) == "9");
+}
 
 TEST_CASE_FIXTURE(Overlays, "making an overlay prints nothing, and later jobs show it on the pages that are chosen")
 {
