@@ -21,7 +21,7 @@ struct DRIVER_SHEET_CONTEXT : Pinned {
     const DRIVER_SHEET_CONTEXT* self = this;
     DriverModules modules;
     DRIVER_DEVMODE dmWork{};
-    std::wstring portName;
+    std::optional<std::wstring> portName;
 };
 using SheetContext = std::unique_ptr<DRIVER_SHEET_CONTEXT>;
 
@@ -91,10 +91,11 @@ LONG OpenSheet(PROPSHEETUI_INFO& info, HANDLE printer, PROPPAGE_REQUEST request)
     SheetContext context = CreateSheetContext(printer, request.pdmIn);
     if (!context) return kFailed;
 
-    context->portName = GetPrinterPortName(printer);
+    // The pages know a printer without a port by a null name; an empty name is handed on as it is.
+    context->portName = FindPrinterPortName(printer);
     request.hCallerModule = ThisModule();
     request.pdmResult = &context->dmWork;
-    request.pszPortName = context->portName.empty() ? nullptr : context->portName.c_str();
+    request.pszPortName = context->portName ? context->portName->c_str() : nullptr;
     request.pfnComPropSheet = info.pfnComPropSheet;
     request.hComPropSheet = info.hComPropSheet;
     auto* addPages = FindExport<MFCPropPageFunction>(context->modules.interfaceModule, "MFCPropPage");

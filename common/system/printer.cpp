@@ -6,13 +6,18 @@
 
 namespace kt {
 
-std::wstring GetPrinterPortName(HANDLE printer)
+std::optional<std::wstring> FindPrinterPortName(HANDLE printer)
 {
     const auto info = GetPrinterInfo<PRINTER_INFO_2W>(printer);
-    if (!info) return {};
+    if (!info || !info->pPortName) return std::nullopt;
     std::wstring name(TextOrEmpty(info->pServerName));
     if (!name.empty()) name += L'\\';
-    return name.append(TextOrEmpty(info->pPortName));
+    return name.append(info->pPortName);
+}
+
+std::wstring GetPrinterPortName(HANDLE printer)
+{
+    return FindPrinterPortName(printer).value_or(L"");
 }
 
 std::optional<DRIVER_DEVMODE> LoadPrinterDevmode(HANDLE printer)

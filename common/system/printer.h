@@ -8,7 +8,11 @@
 
 namespace kt {
 
-/// The port's name, behind the server's name and a backslash for a remote printer. Empty when it cannot be read.
+/// The port's name, behind the server's name and a backslash for a remote printer. Nothing when the printer cannot be
+/// read or names no port.
+std::optional<std::wstring> FindPrinterPortName(HANDLE printer);
+
+/// The same, empty when there is none.
 std::wstring GetPrinterPortName(HANDLE printer);
 
 /// The printer's default settings in the driver's sizes, not revised.

@@ -1,10 +1,15 @@
 // The sheets as an application opens them: through the printer interface library.
+#include "common/interfaces/proppage_request.h"
 #include "common/resources/device.h"
 #include "common/resources/paper_layout.h"
 #include "host/print/properties_command.h"
+#include "host/system/redirect.h"
 #include "sheets/core/form_tray_table.h"
 #include "tests/pclui/front_printer.h"
 #include "tests/support/dialog_driver.h"
+
+#include <cstring>
+#include <optional>
 
 using namespace kt;
 using namespace kt::test;
@@ -21,7 +26,48 @@ LONG_PTR CALLBACK RefusePages(HANDLE, UINT, LPARAM, LPARAM)
     return 0;
 }
 
+const wchar_t* scriptedPort;
+std::optional<std::wstring> portHandedOn;
+
+BOOL WINAPI GetPrinterOnScriptedPort(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed)
+{
+    if (!GetPrinterW(printer, level, buffer, size, needed)) return FALSE;
+    if (level == 2 && buffer) reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pPortName = const_cast<LPWSTR>(scriptedPort);
+    return TRUE;
+}
+
+BOOL WINAPI NotePort(PROPPAGE_REQUEST* request)
+{
+    portHandedOn = request->pszPortName ? std::optional<std::wstring>(request->pszPortName) : std::nullopt;
+    return FALSE;
+}
+
+/// The pages are not made: their request only shows what the interface library would have been told.
+FARPROC WINAPI FindNotePort(HMODULE module, const char* name)
+{
+    if (HIWORD(name) != 0 && std::strcmp(name, "MFCPropPage") == 0) return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(NotePort));
+    return GetProcAddress(module, name);
+}
+
 } // namespace
+
+TEST_CASE("The pages are told the printer's port, and that it has none when the spooler names none")
+{
+    FrontPrinter printer;
+    const auto serve = printer.Entry<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets");
+    const host::Redirection finding("GetProcAddress", FindNotePort);
+    const host::Redirection reading("GetPrinterW", GetPrinterOnScriptedPort);
+    for (const wchar_t* port : {L"LPT1:", L"", static_cast<const wchar_t*>(nullptr)}) {
+        scriptedPort = port;
+        portHandedOn = L"unset";
+        DEVICEPROPERTYHEADER header{sizeof header, 0, printer.Handle(), printer.name.data()};
+        PROPSHEETUI_INFO info{.Reason = PROPSHEETUI_REASON_INIT,
+                              .pfnComPropSheet = RefusePages,
+                              .lParamInit = reinterpret_cast<LPARAM>(&header)};
+        CHECK(serve(&info, 0) == -1);
+        CHECK(portHandedOn == (port ? std::optional<std::wstring>(port) : std::nullopt));
+    }
+}
 
 TEST_CASE("What the user accepts in the printing preferences holds for the next print")
 {
