@@ -97,11 +97,13 @@ DWORD AnswerOrientation(const Question& question)
     return angle != 0 && turned ? kTurnedLandscape : angle;
 }
 
+/// The caller's buffer keeps what it holds when the model names no personality.
 DWORD AnswerPersonality(const Question& question)
 {
-    if (question.output)
-        SetField({static_cast<wchar_t*>(question.output), kPersonalityLength},
-                 ToWide(QueryText(question.modules, ModelInfo::Product, TextMode::Personality)));
+    if (!question.output) return 1;
+    const std::string personality = QueryText(question.modules, ModelInfo::Product, TextMode::Personality);
+    if (!personality.empty())
+        SetField({static_cast<wchar_t*>(question.output), kPersonalityLength}, ToWide(personality));
     return 1;
 }
 

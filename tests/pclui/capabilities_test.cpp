@@ -86,6 +86,16 @@ TEST_CASE("DeviceCapabilities describes the sample model")
     CHECK(Ask(printer, DC_ORIENTATION, nullptr, &turned) == 270);
 }
 
+TEST_CASE("A model without a personality leaves the caller's text alone")
+{
+    models::Model model = models::SampleModel();
+    model.personality.clear();
+    const FrontPrinter printer(model);
+    wchar_t personality[32] = L"unwritten";
+    CHECK(Ask(printer, DC_PERSONALITY, personality) == 1);
+    CHECK(std::wstring_view(personality) == L"unwritten");
+}
+
 TEST_CASE("A job waits while no tray is said to hold its paper")
 {
     models::Model model = models::SampleModel();
