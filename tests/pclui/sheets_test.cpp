@@ -45,7 +45,8 @@ BOOL WINAPI NotePort(PROPPAGE_REQUEST* request)
 /// The pages are not made: their request only shows what the interface library would have been told.
 FARPROC WINAPI FindNotePort(HMODULE module, const char* name)
 {
-    if (HIWORD(name) != 0 && std::strcmp(name, "MFCPropPage") == 0) return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(NotePort));
+    if (HIWORD(name) != 0 && std::strcmp(name, "MFCPropPage") == 0)
+        return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(NotePort));
     return GetProcAddress(module, name);
 }
 
