@@ -4,6 +4,7 @@
 #include "common/jobs/output_file_slots.h"
 #include "common/system/files.h"
 #include "common/system/registry.h"
+#include "common/system/spooler.h"
 #include "models/sample.h"
 #include "pclscript/job/recording/layout_scale.h"
 #include "tests/pclscript/recording/fixture.h"
@@ -55,7 +56,69 @@ BOOL WINAPI WriteUntilFull(HANDLE file, const void* data, DWORD size, DWORD* wri
     return FALSE;
 }
 
+struct ProgramStart {
+    std::wstring program;
+    std::wstring commandLine;
+    std::optional<Bytes> jobInfo; ///< The .QPI file as the program would have found it.
+};
+
+std::vector<ProgramStart> programStarts;
+
+/// Notes the start and hands back handles of a process that runs already, which the caller may close.
+BOOL WINAPI NoteProgramStart(const wchar_t* program, wchar_t* commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
+                             BOOL, DWORD, void*, const wchar_t*, STARTUPINFOW*, PROCESS_INFORMATION* started)
+{
+    const auto number = std::wstring_view(commandLine).substr(std::wstring_view(commandLine).rfind(L' ') + 1);
+    programStarts.push_back({program, commandLine, ReadWholeFile(JobInfoPath(std::stoul(std::wstring(number))))});
+    const HANDLE self = GetCurrentProcess();
+    DuplicateHandle(self, self, self, &started->hProcess, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    DuplicateHandle(self, GetCurrentThread(), self, &started->hThread, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    return TRUE;
+}
+
+BOOL WINAPI RefuseStartAsUser(HANDLE, const wchar_t*, wchar_t*, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*, BOOL, DWORD,
+                              void*, const wchar_t*, STARTUPINFOW*, PROCESS_INFORMATION*)
+{
+    SetLastError(ERROR_PRIVILEGE_NOT_HELD);
+    return FALSE;
+}
+
 } // namespace
+
+TEST_CASE("the despool program is started with the job's number, and finds the job described in its file")
+{
+    RecordingDc dc;
+    Set(dc.Pdev().deviceOptions, render::DeviceOptions::DespoolProgram);
+    dc.Pdev().emfFlagFromModel = true;
+    PrintToFile(dc, JoinPath(NewScratchFolder(), L"out.prn"));
+    programStarts.clear();
+    {
+        const host::Redirection asUser("CreateProcessAsUserW", RefuseStartAsUser);
+        const host::Redirection start("CreateProcessW", NoteProgramStart);
+        CHECK(dc.Print());
+    }
+    REQUIRE(programStarts.size() == 1);
+    const ProgramStart& started = programStarts[0];
+    const std::wstring program = InstalledPrinter::File(kPlayerProgram);
+    CHECK(started.program == program);
+    CHECK(started.commandLine == L'"' + program + L"\" 50012");
+
+    REQUIRE(started.jobInfo);
+    ByteReader file(*started.jobInfo);
+    const auto info = file.Read<JOB_INFO_FILE>();
+    CHECK((file.Ok() && file.AtEnd()));
+    CHECK(info.version == 1);
+    CHECK(Raw(info.flags) == 0x17);
+    CHECK(ToWide(FieldText(info.directory)) + L"spool" == dc.spoolFolder);
+    const auto driver = GetDriverInfo<DRIVER_INFO_2W>(SamplePrinter().Handle());
+    CHECK(ToWide(FieldText(info.dataFile)) == driver->pDataFile);
+
+    // The job's files now belong to the program.
+    CHECK(FileExists(dc.Files().IndexPath()));
+    CHECK(FileExists(JobInfoPath(50012)));
+    DeleteFileW(JobInfoPath(50012).c_str());
+    dc.Files().Delete();
+}
 
 TEST_CASE("a recorded job is an index with page files, and is handed to the player")
 {
