@@ -8,6 +8,8 @@
 
 #include <doctest.h>
 
+#include <cstring>
+
 namespace kt::test {
 namespace {
 
@@ -56,6 +58,48 @@ TEST_CASE("the engine is told of the page, the bands and the hooks")
     CHECK((scaled.ulHTPatternSize == 5 && scaled.ulHTOutputFormat == 6));
     CHECK(vector.Device().Info().flGraphicsCaps == 0x4000211F);
     CHECK(vector.Surface()->iType == STYPE_DEVICE);
+}
+
+TEST_CASE("a halftone set-up stored with the printer reaches the engine, unless the page is rendered in bands")
+{
+    DRIVER_DEVMODE settings = PlainSettings();
+    settings.dmFields |= DM_PRINTQUALITY;
+    settings.dmPrintQuality = 300;
+    settings.dmScale = 50;
+    // A printer of its own, since the spooler here cannot delete a value again.
+    const InstalledPrinter printer(TextBytes("not a model"));
+    const auto capabilities = [&](const DRIVER_DEVMODE& dm) { return DdiDc(printer, dm).Device().Capabilities(); };
+    const GDIINFO usual = capabilities(settings);
+
+    DEVHTINFO stored{.HTFlags = 0, .HTPatternSize = HT_PATSIZE_10x10_M, .DevPelsDPI = 300};
+    stored.ColorInfo.AlignmentWhite = {3000, 3100, 10000};
+    stored.ColorInfo.MagentaInCyanDye = 700;
+    std::wstring name = L"CurDevHTInfo";
+    const auto store = [&](ByteSpan value) {
+        return SetPrinterDataW(printer.Handle(), name.data(), REG_BINARY, const_cast<uint8_t*>(value.data()),
+                               value.size()) == ERROR_SUCCESS;
+    };
+
+    REQUIRE(store(BytesOf(stored)));
+    GDIINFO caps = capabilities(settings);
+    CHECK(std::memcmp(&caps.ciDevice, &stored.ColorInfo, sizeof stored.ColorInfo) == 0);
+    CHECK((caps.ulHTPatternSize == HT_PATSIZE_10x10_M && caps.ulDevicePelsDPI == 150));
+
+    // The engine knows no larger pattern than 16 x 16.
+    stored.HTPatternSize = HT_PATSIZE_16x16_M + 1;
+    REQUIRE(store(BytesOf(stored)));
+    CHECK(capabilities(settings).ulHTPatternSize == HT_PATSIZE_6x6_M);
+
+    // A record of another size is not one.
+    REQUIRE(store(BytesOf(stored).first(sizeof stored - 1)));
+    caps = capabilities(settings);
+    CHECK(std::memcmp(&caps.ciDevice, &usual.ciDevice, sizeof usual.ciDevice) == 0);
+    CHECK((caps.ulHTPatternSize == usual.ulHTPatternSize && caps.ulDevicePelsDPI == 0));
+
+    REQUIRE(store(BytesOf(stored)));
+    const GDIINFO raster = capabilities(RasterOn(DMPAPER_LETTER, DMORIENT_PORTRAIT));
+    CHECK(std::memcmp(&raster.ciDevice, &usual.ciDevice, sizeof usual.ciDevice) == 0);
+    CHECK((raster.ulHTPatternSize == HT_PATSIZE_8x8_M && raster.ulDevicePelsDPI == 0));
 }
 
 TEST_CASE("a page that is not printed leaves the engine's band origin alone, and has no second band")
