@@ -115,6 +115,34 @@ TEST_CASE_FIXTURE(VectorDevice, "a stretch that the engine cannot do is sent wit
           }) == "");
 }
 
+int engineStretches;
+
+BOOL APIENTRY CountEngineStretch(SURFOBJ*, SURFOBJ*, SURFOBJ*, CLIPOBJ*, XLATEOBJ*, COLORADJUSTMENT*, POINTL*, RECTL*,
+                                 RECTL*, POINTL*, ULONG)
+{
+    ++engineStretches;
+    return TRUE;
+}
+
+TEST_CASE_FIXTURE(VectorDevice, "the model may leave every stretch to the engine, or only those that shrink an image")
+{
+    const auto source = MakeBitmap({10, 8}, BMF_8BPP, Noise);
+    const struct {
+        DeviceOptions options;
+        int toEngine;
+    } cases[] = {{{}, 0}, {DeviceOptions::EngineStretches, 2}, {DeviceOptions::EngineReduces, 1}};
+    for (const auto& [options, toEngine] : cases) {
+        pdev.deviceOptions = options;
+        engineStretches = 0;
+        const Redirection engine("EngStretchBlt", CountEngineStretch);
+        const size_t imagesBefore = Lines({BeginImage}).size();
+        CHECK(Stretch(Page(), {0, 0, 40, 32}, *source) == TRUE);
+        CHECK(Stretch(Page(), {0, 0, 5, 4}, *source) == TRUE);
+        CHECK(engineStretches == toEngine);
+        CHECK(Lines({BeginImage}).size() - imagesBefore == size_t(2 - toEngine));
+    }
+}
+
 TEST_CASE_FIXTURE(VectorDevice, "a transparent blit leaves the page under its key colour")
 {
     pdev.deviceOptions = DeviceOptions::TransparentBlits;
@@ -175,16 +203,21 @@ TEST_CASE_FIXTURE(VectorDevice, "our halftone is aligned to the page and never i
 
 TEST_CASE_FIXTURE(VectorDevice, "a pattern prints four times as large, whether the printer repeats it or we do")
 {
-    for (const ULONG format : kFormats) {
-        for (const LONG size : {8, 6}) {
-            CAPTURE(format);
-            CAPTURE(size);
-            const Paint paint = {.pattern = MakeBitmap({size, size}, format, Noise)};
-            REQUIRE(BitBlt(Page(), {5, 3, 40, 38}, kPatternCopy, {.paint = paint}) == TRUE);
-            CHECK(Lines({EndRastPattern, EndImage}).back() == (size == 8 ? "EndRastPattern" : "EndImage"));
-            CHECK(FirstDifference(Print({40, 38})->page, [&](LONG x, LONG y) {
-                      return x >= 5 && y >= 3 ? ColorAt(*paint.pattern, x / 4 % size, y / 4 % size) : kWhite;
-                  }) == "");
+    for (const DeviceOptions options : {DeviceOptions{}, DeviceOptions::AnyPatternSize}) {
+        for (const ULONG format : kFormats) {
+            for (const LONG size : {8, 6}) {
+                CAPTURE(format);
+                CAPTURE(size);
+                pdev.deviceOptions = options;
+                // Without the model's word the printer repeats only patterns of whole bytes.
+                const bool repeated = size == 8 || options == DeviceOptions::AnyPatternSize;
+                const Paint paint = {.pattern = MakeBitmap({size, size}, format, Noise)};
+                REQUIRE(BitBlt(Page(), {5, 3, 40, 38}, kPatternCopy, {.paint = paint}) == TRUE);
+                CHECK(Lines({EndRastPattern, EndImage}).back() == (repeated ? "EndRastPattern" : "EndImage"));
+                CHECK(FirstDifference(Print({40, 38})->page, [&](LONG x, LONG y) {
+                          return x >= 5 && y >= 3 ? ColorAt(*paint.pattern, x / 4 % size, y / 4 % size) : kWhite;
+                      }) == "");
+            }
         }
     }
 }

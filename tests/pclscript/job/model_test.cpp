@@ -299,6 +299,30 @@ TEST_CASE("the render mode picks the threshold matrix, whose largest value gives
     }
 }
 
+TEST_CASE("the resolution says how freely the printer repeats patterns, and which stretches it leaves to the engine")
+{
+    using enum RenderFlags;
+    models::Model model = models::SampleModel();
+    std::vector<models::Resolution>& rows = model.resolutions->rows;
+    REQUIRE((rows.size() == 2 && rows[0].id == models::k300Dpi && rows[1].id == models::k600Dpi));
+    rows[0].flags = HalftoneBoth | AnyPatternSize | EngineReduces;
+    rows[1].flags = HalftoneBoth | EngineStretches | StrokeAndFill;
+    const InstalledPrinter printer(models::WriteModel(model));
+
+    constexpr DeviceOptions kAsked = DeviceOptions::AnyPatternSize | DeviceOptions::EngineStretches |
+                                     DeviceOptions::EngineReduces | DeviceOptions::StrokeAndFillAtOnce;
+    const struct {
+        int16_t resolution;
+        DeviceOptions options;
+    } cases[] = {{models::k300Dpi, DeviceOptions::AnyPatternSize | DeviceOptions::EngineReduces},
+                 {models::k600Dpi, DeviceOptions::EngineStretches | DeviceOptions::StrokeAndFillAtOnce}};
+    for (const auto& [resolution, options] : cases) {
+        Settings settings = SampleSettings();
+        settings.pdResolutionKind = resolution;
+        CHECK((MakePdev(printer, settings)->deviceOptions & kAsked) == options);
+    }
+}
+
 TEST_CASE("a DC without settings has the model's defaults")
 {
     const host::Device device(host::Driver::Load(InstalledPrinter::File(L"KTRENDER.DLL")), SamplePrinter().Handle(),
