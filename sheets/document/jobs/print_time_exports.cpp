@@ -55,11 +55,12 @@ DeptCodeRules GetDeptPromptRules(const MODEL_BINDING& binding)
     return Has(rules, DeptCodeRules::Offered | DeptCodeRules::Counter) ? rules : DeptCodeRules::None;
 }
 
+/// The field is in use only when the model lets the code be asked for at print time.
 DEPT_CODE_INPUT PrepareDeptPrompt(const MODEL_BINDING& binding, DEPT_PROMPT_RECORD& department)
 {
-    const DeptCodeRules rules = GetDeptPromptRules(binding);
+    const DeptCodeRules rules = QueryOrZero<DEPT_CODE_SUPPORT>(binding).rules;
     DEPT_CODE_INPUT input{GetDeptCodeRules(binding)};
-    input.field.used = department.IsWanted() && QueryOne<DEPT_CODE_SUPPORT>(binding);
+    input.field.used = department.IsWanted() && Has(rules, DeptCodeRules::Counter);
     if (input.field.flags == InputFlags::None) input.field.flags = EDIT_RESTRICTION().flags;
     if (Has(rules, DeptCodeRules::EmptyAllowed)) input.empty = EmptyField::Accepted;
     if (input.field.used && Has(rules, DeptCodeRules::ClearCode)) SetField(department.deptCode, "");

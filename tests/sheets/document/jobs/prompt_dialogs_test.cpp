@@ -153,5 +153,24 @@ TEST_CASE("the combined prompt asks only what is wanted and leaves the rest alon
     CHECK_FALSE(Prompt(printer, "uiInputJobSpoolExt", everything, spool, names, department));
 }
 
+TEST_CASE("the combined prompt neither offers nor writes back a code that the model never asks for at print time")
+{
+    models::Model model = models::SampleModel();
+    model.deptCode->rules = DeptCodeRules::Offered | DeptCodeRules::ClearCode;
+    const SettingsPrinter printer(model);
+    SPOOL_PROMPT_RECORD spool;
+    JOB_INFO_PROMPT_RECORD names{.flags = kAskForNames, .userName = "me"};
+    DEPT_PROMPT_RECORD department{.flags = kAskForCode, .deptCode = "42"};
+    const auto namesOnly = [](DialogDriver dialog) {
+        CHECK(dialog.UsableIds() == std::vector{IDC_COMBINED_NAMES_GROUP, IDC_COMBINED_USER_NAME_LABEL,
+                                                IDC_COMBINED_USER_NAME, IDC_COMBINED_JOB_NAME_LABEL,
+                                                IDC_COMBINED_JOB_NAME, IDOK, IDCANCEL});
+        dialog.Ok();
+    };
+    CHECK(Prompt(printer, "uiInputJobSpoolExt", namesOnly, spool, names, department));
+    CHECK(FieldText(department.deptCode) == "42");
+    CHECK(FieldText(names.userName) == "me");
+}
+
 } // namespace
 } // namespace kt::test
