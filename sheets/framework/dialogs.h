@@ -63,6 +63,8 @@ protected:
     virtual void RefreshControls() { ShowBoundValues(); }
     /// Follows the user's edit of a bound control.
     virtual void OnEdited() { RefreshControls(); }
+    /// Follows the edit of a setting that no rule depends on, so that nothing is resolved.
+    virtual void OnUnconstrainedEdit() { RefreshControls(); }
     /// Without permission, disables all but OK, Cancel and Help. It runs after OnInitDialog and after bound edits.
     virtual void DisableLockedControls() const;
     /// The id under which the dialog's own help topic is listed.
@@ -101,6 +103,18 @@ protected:
     {
         check.OnClick([=, this, &check, &field] { Store(field, check.IsChecked() ? ticked : cleared); });
         shows_.push_back([=, &check, &field] { check.SetChecked(field == ticked); });
+    }
+
+    /// A check of an on/off setting that no rule depends on. Ticking it calls OnUnconstrainedEdit.
+    template <class Field>
+    void BindUnconstrained(ui::Button& check, Field& field)
+    {
+        check.OnClick([this, &check, &field] {
+            field = check.IsChecked() ? Field(1) : Field(0);
+            OnUnconstrainedEdit();
+            DisableLockedControls();
+        });
+        shows_.push_back([&check, &field] { check.SetChecked(field == Field(1)); });
     }
 
     template <FlagWord Flags>

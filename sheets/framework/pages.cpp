@@ -165,6 +165,12 @@ void CPropPage::OnEdited()
     RefreshControls();
 }
 
+void CPropPage::OnUnconstrainedEdit()
+{
+    SetModified();
+    RefreshControls();
+}
+
 void CPropPage::AfterDialog(int result)
 {
     if (result == IDOK) SetModified();

@@ -35,6 +35,8 @@ protected:
 
     /// What follows most edits: marks the page modified, resolves the constraints and refreshes the controls.
     void OnEdited() override;
+    /// Marks the page modified and refreshes the controls.
+    void OnUnconstrainedEdit() override;
     /// What follows a modal dialog, whose copy the option model has seen whether or not it was accepted.
     void AfterDialog(int result);
 

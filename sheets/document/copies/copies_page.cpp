@@ -80,7 +80,7 @@ void CCopiesDuplexPage::OnInitDialog()
     // An application may have asked for the other mirror, which stays until the box is cleared.
     mirror_.OnClick([this] {
         dm_.pdFeature16 = mirror_.IsChecked() ? Mirror::LeftRight : Mirror::None;
-        OnEdited();
+        OnUnconstrainedEdit();
     });
     OnClick(IDC_OPEN_EXTRA_OPTIONS, [this] { AfterDialog(CExtraOptionsDialog(context_, *this).DoModal()); });
 }

@@ -27,6 +27,8 @@ struct Row {
     std::vector<int> ids;
     bool shown;
     std::optional<int> height = {};
+    /// Whether the row, under colour rows, asks for the line between them.
+    bool separated = true;
 };
 
 std::vector<Row> ColorRows(const DRIVER_DEVMODE& dm)
@@ -48,7 +50,8 @@ std::vector<Row> QualityRows(const MODEL_BINDING& binding, const DRIVER_DEVMODE&
         Has(QueryOrZero<OUTPUT_MODES_RECORD>(binding).modes, OutputModes::Vector | OutputModes::Raster);
     return {
         {{IDC_RESOLUTION_LABEL, IDC_RESOLUTION}, resolution, kIconRowHeight},
-        {{IDC_PRINT_QUALITY_LABEL, IDC_PRINT_QUALITY}, quality, kIconRowHeight},
+        // The other form of the resolution row calls for no line under the colours of its own.
+        {{IDC_PRINT_QUALITY_LABEL, IDC_PRINT_QUALITY}, quality, kIconRowHeight, false},
         {{IDC_RASTER_MODE_LABEL, IDC_RASTER_MODE}, offers(CapsB::RasterMode) && bothModes, kIconRowHeight},
         {{IDC_RENDER_MODE_LABEL, IDC_RENDER_MODE}, offers(CapsB::RenderMode), kIconRowHeight},
         {{IDC_THRESHOLD_GROUP, IDC_THRESHOLD, IDC_THRESHOLD_LOW, IDC_THRESHOLD_HIGH}, offers(CapsB::QualitySlider2)},
@@ -65,7 +68,8 @@ std::vector<Row> AllRows(const MODEL_BINDING& binding, const DRIVER_DEVMODE& dm)
 {
     std::vector<Row> rows = ColorRows(dm);
     const std::vector<Row> quality = QualityRows(binding, dm);
-    const bool separated = std::ranges::any_of(rows, &Row::shown) && std::ranges::any_of(quality, &Row::shown);
+    const bool separated = std::ranges::any_of(rows, &Row::shown) &&
+                           std::ranges::any_of(quality, [](const Row& row) { return row.shown && row.separated; });
     rows.push_back({{IDC_COLOR_SEPARATOR}, separated});
     rows.insert(rows.end(), quality.begin(), quality.end());
     return rows;
@@ -120,10 +124,10 @@ void CQualityColorPage::OnInitDialog()
         list->OnChoose<uint16_t>([this](uint16_t option) { OnResolutionChosen(option); });
     Bind(rasterMode_, dm_.pdRasterMode);
     Bind(renderMode_, dm_.pdRenderMode);
-    Bind(saveToner_, dm_.pdFeature35);
-    Bind(blackText_, dm_.pdFeature41);
-    Bind(smoothEdges_, dm_.pdOption370);
-    Bind(finePatterns_, dm_.pdOption376);
+    BindUnconstrained(saveToner_, dm_.pdFeature35);
+    BindUnconstrained(blackText_, dm_.pdFeature41);
+    BindUnconstrained(smoothEdges_, dm_.pdOption370);
+    BindUnconstrained(finePatterns_, dm_.pdOption376);
 
     fonts_.Offer(Has(dm_.pdCapsB, CapsB::TrueType));
     fonts_.OnClick([this] { AfterDialog(CTrueTypeFontDialog(context_, *this).DoModal()); });

@@ -44,6 +44,49 @@ TEST_CASE("what is chosen on the quality page reaches the DEVMODE")
     CHECK(dm.pdFeature35 == 1);
 }
 
+TEST_CASE("each on/off box of the quality page stores its setting and marks the sheet changed")
+{
+    const SettingsPrinter printer;
+    OpenSheet sheet(printer);
+    const DialogDriver page = sheet.Page(IDD_QUALITY_COLOR);
+    for (const auto& [id, field] : {std::pair(IDC_SAVE_TONER, &DRIVER_DEVMODE::pdFeature35),
+                                    {IDC_BLACK_TEXT, &DRIVER_DEVMODE::pdFeature41},
+                                    {IDC_SMOOTH_EDGES, &DRIVER_DEVMODE::pdOption370},
+                                    {IDC_FINE_PATTERNS, &DRIVER_DEVMODE::pdOption376}}) {
+        CAPTURE(id);
+        for (const bool ticked : {true, false}) {
+            page.Tick(id, ticked);
+            CHECK(sheet.IsModified());
+            CHECK(sheet.Apply().*field == ticked);
+            CHECK(page.IsChecked(id) == ticked);
+        }
+    }
+}
+
+TEST_CASE("the line under the colours is drawn when an option row other than the second form of resolution follows")
+{
+    for (const auto& [flags, separated] : {std::pair(ModelFlags::ResolutionRow, true),
+                                           {ModelFlags::AlternativeResolutionRow, false}}) {
+        CAPTURE(Raw(flags));
+        models::Model model = models::SampleModel();
+        model.modelFlags->flags = flags;
+        model.qualitySlider1.reset();
+        model.qualitySlider2.reset();
+        model.thinning.reset();
+        model.blackText.reset();
+        model.option370.reset();
+        model.renderModes.reset();
+        model.outputModes.reset();
+        const SettingsPrinter printer(model);
+        OpenSheet sheet(printer);
+        const DialogDriver page = sheet.Page(IDD_QUALITY_COLOR);
+        CHECK(page.IsShown(IDC_COLOR_MODE));
+        CHECK(page.IsShown(separated ? IDC_RESOLUTION : IDC_PRINT_QUALITY));
+        CHECK(page.IsShown(IDC_COLOR_SEPARATOR) == separated);
+        page.Screenshot(separated ? L"quality-few-rows" : L"quality-few-rows-second-form");
+    }
+}
+
 TEST_CASE("a model without colour has its rows at the top, and without permission only the dialogs open")
 {
     models::Model model = models::SampleModel();
