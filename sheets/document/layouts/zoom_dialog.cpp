@@ -41,8 +41,10 @@ void CZoomDialog::SetUpAnchors()
 
 void CZoomDialog::ApplyLimits()
 {
-    limits_ = ZoomLimitsOf(context_, dm_).value_or(ZoomLimits());
-    ClampZoomPercent(dm_, limits_);
+    // A paper of unknown size has no range to keep to: its percentage stays as it is until the user types one.
+    const auto limits = ZoomLimitsOf(context_, dm_);
+    if (limits) ClampZoomPercent(dm_, *limits);
+    limits_ = limits.value_or(ZoomLimits());
     spin_.SetRange({limits_.minimum, limits_.maximum});
     Item(IDC_ZOOM_RANGE).SetText(Format(LoadString(IDS_ZOOM_RANGE), limits_.minimum, limits_.maximum));
 }

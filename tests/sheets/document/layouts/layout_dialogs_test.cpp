@@ -168,6 +168,29 @@ TEST_CASE("the zoom keeps within what the paper allows, and fitting proposes the
     CHECK(dm.pdFitOption == FitOption::Stretch);
 }
 
+TEST_CASE("the zoom of a paper whose size is unknown stays as it is until a percentage is typed")
+{
+    models::Model model = models::SampleModel();
+    std::ranges::find(model.papers->rows, DMPAPER_B5, &models::Paper::id)->size = {};
+    const SettingsPrinter printer(model);
+    OpenSheet sheet(printer, {.devmode = Settings(printer, {L"media=B5", L"zoom=50"})});
+    const DialogDriver page = sheet.Page(IDD_PAPER_LAYOUT);
+    page.Click(IDC_LAYOUT_ZOOM, [](DialogDriver dialog) {
+        CHECK(dialog.Text(IDC_ZOOM_RANGE) == L"(100% to 100%)");
+        CHECK(dialog.Text(IDC_ZOOM) == L"50");
+        dialog.Choose(IDC_SHEET_PAPER, DMPAPER_A4);
+        CHECK(dialog.Text(IDC_ZOOM) == L"50");
+        dialog.Ok();
+    });
+    CHECK(sheet.Apply().pdZoomPercent == 50);
+
+    page.Click(IDC_LAYOUT_ZOOM, [](DialogDriver dialog) {
+        dialog.Type(IDC_ZOOM, L"60");
+        dialog.Ok();
+    });
+    CHECK(sheet.Ok().pdZoomPercent == 100);
+}
+
 TEST_CASE("fitting a user paper proposes that paper with its size")
 {
     const SettingsPrinter printer;
