@@ -104,9 +104,13 @@ public:
     bool Read(ByteSpan file) override
     {
         if (ParseWatermarkList(file)) return true;
+        // What is no list gives way to a new one, and is kept beside it.
         PutFile(path_, file);
-        CHECK_FALSE(CWatermarkList(model_).AppendRecord({.name = "New"}));
-        CHECK(std::ranges::equal(ReadWholeFile(path_).value(), file));
+        const std::wstring kept = path_ + L".OLD";
+        DeleteFileW(kept.c_str());
+        CHECK(CWatermarkList(model_).AppendRecord({.name = "New"}));
+        CHECK(ParseWatermarkList(ReadWholeFile(path_).value()).value().size() == 1);
+        CHECK(std::ranges::equal(ReadWholeFile(kept).value(), file));
         return false;
     }
 

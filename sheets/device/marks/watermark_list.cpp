@@ -25,6 +25,18 @@ struct WatermarkListFile {
 };
 static_assert(sizeof(WatermarkListFile) == 24);
 
+/// A name beside `path` that no file has yet, for a copy to keep; empty when there is none.
+std::wstring UnusedNameBeside(const std::wstring& path)
+{
+    constexpr int kMostCopies = 100;
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        std::wstring name = path + L".OLD";
+        if (copy > 1) name += std::to_wstring(copy);
+        if (!FileExists(name)) return name;
+    }
+    return {};
+}
+
 auto Choices(const WATERMARK_RECORD& r)
 {
     return std::tuple(FieldText(r.name), FieldText(r.text), r.points, r.x, r.y, r.colour, r.layer, r.pages, r.frame,
@@ -120,13 +132,22 @@ void CWatermarkList::LoadWatermarkList()
 
     const auto file = ReadFileOrEmpty(path_);
     auto records = file ? ParseWatermarkList(*file) : std::nullopt;
-    loaded_ = records.has_value();
+    loaded_ = file.has_value();
+    foreign_ = file && !records;
     records_ = std::move(records).value_or(std::vector<WATERMARK_RECORD>());
+}
+
+bool CWatermarkList::KeepForeignFile()
+{
+    if (!foreign_) return true;
+    const std::wstring copy = UnusedNameBeside(path_);
+    foreign_ = copy.empty() || !CopyFileW(path_.c_str(), copy.c_str(), TRUE);
+    return !foreign_;
 }
 
 bool CWatermarkList::SaveWatermarkList()
 {
-    if (loaded_ && CreateFolders(FolderOf(path_))) {
+    if (loaded_ && CreateFolders(FolderOf(path_)) && KeepForeignFile()) {
         MakeWritable(path_);
         const WatermarkListFile header{.count = records_.size()};
         if (ReplaceWholeFile(path_, ByteWriter().Write(header).WriteArray(records_).Span())) return true;

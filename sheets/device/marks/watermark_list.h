@@ -47,11 +47,14 @@ public:
 private:
     void LoadWatermarkList();
     bool SaveWatermarkList();
+    /// Copies a file that is no watermark list beside it before the list is saved over it.
+    bool KeepForeignFile();
 
     std::wstring path_;
     std::wstring shippedPath_;
     std::vector<WATERMARK_RECORD> records_;
-    bool loaded_ = false; ///< A file that could not be read is never saved over.
+    bool loaded_ = false;  ///< A file that could not be read is never saved over.
+    bool foreign_ = false; ///< The file is no watermark list. The list starts empty, and the file is kept aside.
 };
 
 } // namespace kt::sheets

@@ -138,7 +138,7 @@ TEST_CASE_FIXTURE(MarksUser, "a watermark is designed, kept within its limits, a
     CHECK(ink.right - ink.left > side.width / 2);
 }
 
-TEST_CASE_FIXTURE(MarksUser, "changes to the list are saved at once, and never over a file that was not understood")
+TEST_CASE_FIXTURE(MarksUser, "changes to the list are saved at once, and never over a file that cannot be read")
 {
     OpenSheet sheet(printer);
     const DialogDriver page = sheet.Page(IDD_WATERMARK_OVERLAY);
@@ -171,11 +171,41 @@ TEST_CASE_FIXTURE(MarksUser, "changes to the list are saved at once, and never o
     });
     CHECK(page.Text(IDC_WATERMARK_DESCRIPTION) == L"DRAFT");
 
-    const Bytes foreign(300, 'x');
-    REQUIRE(ReplaceWholeFile(listFile, foreign));
-    page.Click(IDC_OPEN_WATERMARK_EDITOR, [&](DialogDriver editor) { add(editor, L"Other"); });
+    const Bytes before = ReadWholeFile(listFile).value();
+    {
+        const KernelHandle held(CreateFileW(listFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        REQUIRE(held);
+        page.Click(IDC_OPEN_WATERMARK_EDITOR, [&](DialogDriver editor) { add(editor, L"Other"); });
+    }
     CHECK(Messages() == 1);
-    CHECK(ReadWholeFile(listFile) == foreign);
+    CHECK(ReadWholeFile(listFile) == before);
+}
+
+TEST_CASE_FIXTURE(MarksUser, "a file that is no watermark list gives way to a new list, and is kept beside it")
+{
+    OpenSheet sheet(printer);
+    const DialogDriver page = sheet.Page(IDD_WATERMARK_OVERLAY);
+    const auto add = [&](const wchar_t* name) {
+        const bool on = page.IsEnabled(IDC_OPEN_WATERMARK_EDITOR);
+        page.Click(on ? IDC_OPEN_WATERMARK_EDITOR : IDC_WATERMARK_ON, [=](DialogDriver editor) {
+            CHECK(editor.Texts(IDC_WATERMARK_LIST).empty());
+            editor.Type(IDC_WATERMARK_NAME, name);
+            editor.Click(IDC_WATERMARK_ADD);
+            editor.Ok();
+        });
+    };
+    const Bytes foreign(300, 'x');
+    Bytes otherVersion = ByteWriter().U32(FourCc("QZTD")).U32(24).U32(2).Zeros(12).Release();
+    for (const auto& [contents, kept] : {std::pair(&foreign, L".OLD"), {&otherVersion, L".OLD2"}}) {
+        REQUIRE(ReplaceWholeFile(listFile, *contents));
+        add(L"New");
+        CHECK(Messages() == 0);
+        const auto records = sheets::ParseWatermarkList(ReadWholeFile(listFile).value()).value();
+        REQUIRE(records.size() == 1);
+        CHECK(FieldText(records[0].name) == "New");
+        CHECK(ReadWholeFile(listFile + kept) == *contents);
+    }
+    CHECK(ReadWholeFile(listFile + L".OLD") == foreign);
 }
 
 TEST_CASE("a list gives the whole records of the known type, whatever its count says")
