@@ -42,8 +42,11 @@ void CDeviceOptionsPage::OnInitDialog()
     if (const SIZE size = PictureSize(); size.cx > 0) picture_.Resize(size.cx, size.cy);
     SetUpTrayCount();
     ArrangeRows();
-    TakeLabelFromModel(IDC_DEVICE_DISK_LABEL, ResourceKey::OptionLabel1);
-    TakeLabelFromModel(IDC_DEVICE_FINISHER_LABEL, ResourceKey::OptionLabel2);
+    const ui::Window diskLabel = Item(IDC_DEVICE_DISK_LABEL);
+    if (TakeLabelFromModel(diskLabel, ResourceKey::OptionLabel1))
+        GrowControlToSize(diskLabel, {0, 2 * ui::Height(diskLabel.Bounds())});
+    // The finisher's row is as tall as its list, whatever its label says.
+    TakeLabelFromModel(Item(IDC_DEVICE_FINISHER_LABEL), ResourceKey::OptionLabel2);
     FillLists();
     ConnectLists();
 
@@ -78,13 +81,12 @@ void CDeviceOptionsPage::ArrangeRows()
     EnableItems({IDC_DEVICE_DISK, IDC_DEVICE_DISK_LABEL}, disk_.IsShown() && installable(OptionClass::HardDisk));
 }
 
-void CDeviceOptionsPage::TakeLabelFromModel(int labelId, ResourceKey key)
+bool CDeviceOptionsPage::TakeLabelFromModel(ui::Window label, ResourceKey key) const
 {
     const std::wstring text = LoadString(QueryOrZero<RESOURCE_RECORD>(binding_, key).resourceId);
-    if (text.empty()) return;
-    const ui::Window label = Item(labelId);
+    if (text.empty()) return false;
     label.SetText(text);
-    if (text.find(L'\n') != text.npos) GrowControlToSize(label, {0, 2 * ui::Height(label.Bounds())});
+    return text.find(L'\n') != text.npos;
 }
 
 void CDeviceOptionsPage::SetUpTrayCount()

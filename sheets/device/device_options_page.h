@@ -20,7 +20,8 @@ private:
     bool Save() override;
 
     void ArrangeRows();
-    void TakeLabelFromModel(int labelId, ResourceKey key);
+    /// Returns whether the text runs over more than one line.
+    bool TakeLabelFromModel(ui::Window label, ResourceKey key) const;
     void SetUpTrayCount();
     void FillLists();
     void ConnectLists();

@@ -1,5 +1,6 @@
 #include "common/resources/device.h"
 #include "common/resources/framework.h"
+#include "common/resources/job_type.h"
 #include "common/system/spooler.h"
 #include "sheets/core/feature_availability.h"
 #include "sheets/core/form_tray_table.h"
@@ -144,4 +145,22 @@ TEST_CASE("A plain printer has few rows, and a user without permission stores no
     CHECK(page.UsableIds().empty());
     sheet.Ok();
     CHECK_FALSE(ReadPrinterData(printer.Handle(), L"FormTrayEx"));
+}
+
+TEST_CASE("A label of two lines makes the disk's row taller, and the finisher's label keeps its size")
+{
+    const auto heights = [](const Model& model, const wchar_t* screenshot) {
+        const SettingsPrinter printer(model);
+        OpenSheet sheet(printer, kDeviceSheet);
+        const DialogDriver page = sheet.Page(IDD_DEVICE_OPTIONS);
+        if (screenshot) page.Screenshot(screenshot);
+        const auto height = [&](int id) { return ui::Height(page.Item(id).Bounds()); };
+        return std::pair(height(IDC_DEVICE_DISK_LABEL), height(IDC_DEVICE_FINISHER_LABEL));
+    };
+    const auto [disk, finisher] = heights(SampleModel(), nullptr);
+
+    Model model = SampleModel();
+    model.resources = {{Raw(ResourceKey::OptionLabel1), IDS_COMBINED_BOX_LABEL},
+                       {Raw(ResourceKey::OptionLabel2), IDS_COMBINED_BOX_LABEL}};
+    CHECK(heights(model, L"device_options-long-labels") == std::pair(2 * disk, finisher));
 }
