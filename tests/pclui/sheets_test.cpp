@@ -1,8 +1,10 @@
 // The sheets as an application opens them: through the printer interface library.
 #include "common/interfaces/proppage_request.h"
+#include "common/resources/copies.h"
 #include "common/resources/device.h"
 #include "common/resources/paper_layout.h"
 #include "host/print/properties_command.h"
+#include "host/system/common_sheet.h"
 #include "host/system/redirect.h"
 #include "sheets/core/form_tray_table.h"
 #include "tests/pclui/front_printer.h"
@@ -97,6 +99,37 @@ TEST_CASE("DocumentProperties shows the pages with the caller's settings")
             CHECK(FrontPage(sheet).SelectedValue(IDC_PAPER_SIZE) == DMPAPER_A5);
             sheet.Cancel();
         });
+}
+
+TEST_CASE("Accepting the document sheet keeps its result, and decides afresh whether the job is composed")
+{
+    FrontPrinter printer;
+    constexpr uint32_t kResult = 0x12345678;
+    for (const bool reverse : {true, false}) {
+        CAPTURE(reverse);
+        DRIVER_DEVMODE in = printer.Defaults();
+        in.pdFeature15 = !reverse;
+        in.pdSheetResult = kResult;
+        DRIVER_DEVMODE out = BlankDevmode();
+        DOCUMENTPROPERTYHEADER header{.cbSize = sizeof header,
+                                      .hPrinter = printer.Handle(),
+                                      .pszPrinterName = printer.name.data(),
+                                      .pdmIn = &in,
+                                      .pdmOut = &out,
+                                      .cbOut = sizeof out,
+                                      .fMode = DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER};
+        const auto entry = printer.Entry<host::SheetEntry>("DrvDocumentPropertySheets");
+        WithModalDialog([&] { CHECK(host::ShowCommonSheet(entry, &header)); },
+            [&](DialogDriver sheet) {
+                sheet.Send(PSM_SETCURSEL, 1);
+                FrontPage(sheet).Tick(IDC_REVERSE_ORDER, reverse);
+                sheet.Ok();
+            });
+        CHECK(out.pdFeature15 == reverse);
+        CHECK(Has(out.pdJobFlags, JobFlags::NeedsComposition) == reverse);
+        CHECK(out.pdSheetResult == kResult);
+        CHECK(out.pdAcceptedSheetResult == kResult);
+    }
 }
 
 TEST_CASE("The printer's properties open on the trays")
