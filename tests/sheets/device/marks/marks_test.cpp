@@ -1,6 +1,8 @@
 #include "common/base/byte_writer.h"
 #include "common/jobs/overlay_file.h"
+#include "common/resources/copies.h"
 #include "common/resources/framework.h"
+#include "common/resources/paper_layout.h"
 #include "common/resources/marks.h"
 #include "common/system/files.h"
 #include "common/system/user_folder.h"
@@ -219,6 +221,26 @@ TEST_CASE("a list gives the whole records of the known type, whatever its count 
     REQUIRE(records.size() == 2);
     CHECK(FieldText(records[1].name).size() == 63);
     CHECK_FALSE(sheets::ParseWatermarkList(file.Span().subspan(1, 20)));
+}
+
+TEST_CASE("a model without watermarks and overlays has six pages, even for an application that asks for a watermark")
+{
+    models::Model model = models::SampleModel();
+    model.watermark.reset();
+    model.overlay.reset();
+    const SettingsPrinter printer(model);
+    OpenSheet sheet(printer, {.devmode = Settings(printer, {L"watermark=DRAFT"})});
+    const std::vector pages{IDD_PAPER_LAYOUT, IDD_COPIES_DUPLEX, IDD_JOB_TYPE,
+                            IDD_QUALITY_COLOR, IDD_PRESETS,       IDD_DRIVER_INFO};
+    CHECK(sheet.PageIds() == pages);
+    for (const int id : pages)
+        sheet.Page(id).CheckConventions();
+    sheet.Page(IDD_COPIES_DUPLEX).Spin(IDC_COPIES_SPIN, 2);
+
+    const DRIVER_DEVMODE dm = sheet.Ok();
+    CHECK(sheet.OkReports() == 6);
+    CHECK(dm.dmCopies == 3);
+    CHECK_FALSE(HasAny(dm.pdCapsB, CapsB::Watermark | CapsB::Overlay));
 }
 
 TEST_CASE_FIXTURE(MarksUser, "one-bit rendering offers no frames and no outline")
