@@ -220,6 +220,19 @@ void PrinterDc::Play(HENHMETAFILE metafile, const RECT& area)
     PlayMetafile(canvas_, metafile, area);
 }
 
+SIZE PrinterDc::PageSize() const
+{
+    const SIZE printable = PrintableSize();
+    const Surface& surface = device_->Target();
+    return {std::min(printable.cx, surface.sizlBitmap.cx),
+            surface.banded ? printable.cy : std::min(printable.cy, surface.sizlBitmap.cy)};
+}
+
+void PrinterDc::PlayFitted(HENHMETAFILE metafile)
+{
+    Play(metafile, FitToPage(metafile, PageSize()));
+}
+
 void PrinterDc::Draw(const DrawFunction& draw)
 {
     const SIZE size = PrintableSize();

@@ -33,6 +33,10 @@ public:
     int Capability(int index) const;
     SIZE PrintableSize() const { return {Capability(HORZRES), Capability(VERTRES)}; }
 
+    /// What of the printable area reaches the paper. The driver's surface may end short of it, in whole words of
+    /// pixels; how far a page of bands goes down is the driver's own affair, so it counts as the printable height.
+    SIZE PageSize() const;
+
     /// StartDoc; answers the id of the job.
     DWORD BeginDocument(const std::wstring& title, const std::wstring& outputFile = {});
     void BeginPage();
@@ -48,6 +52,9 @@ public:
 
     /// PlayEnhMetaFile.
     void Play(HENHMETAFILE metafile, const RECT& area);
+
+    /// Plays `metafile` as large as the page takes it, in proportion and centred.
+    void PlayFitted(HENHMETAFILE metafile);
 
     /// `draw` draws in pixels of the printable area.
     void Draw(const DrawFunction& draw);

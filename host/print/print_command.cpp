@@ -81,7 +81,7 @@ void PlayFile(const std::wstring& file, const std::function<void(HENHMETAFILE)>&
 void PrintDocument(const Request& request, const DRIVER_DEVMODE& settings)
 {
     PrinterDc dc(kPrinterName, &settings);
-    const auto play = [&](HENHMETAFILE page) { dc.Play(page, FitToPage(page, dc.PrintableSize())); };
+    const auto play = [&](HENHMETAFILE page) { dc.PlayFitted(page); };
     const size_t count = request.files.empty() ? SamplePageCount() : request.files.size();
     dc.BeginDocument(request.title);
     for (size_t index = 0; index < count; ++index) {

@@ -1,7 +1,11 @@
+#include "common/base/byte_reader.h"
+#include "common/base/byte_writer.h"
 #include "common/system/files.h"
+#include "host/engine/surface.h"
 #include "host/system/error.h"
 #include "tests/support/paths.h"
 #include "tests/support/printing.h"
+#include "tests/support/xl_interpreter.h"
 
 #include <doctest.h>
 
@@ -89,4 +93,88 @@ TEST_CASE("An option that is unknown or out of range is refused by name")
     CHECK_THROWS_WITH(ApplyOption(settings, L"mode"), "mode: the value must be one of vector, raster");
     ApplyOption(settings, L"poster=2x3");
     CHECK((settings.pdLayoutMode == LayoutMode::Poster && settings.pdPosterColumns == 2 && settings.pdPosterRows == 3));
+}
+
+namespace {
+
+/// A sheet of A4 as a drawing program saves it: its device is 2100 by 2970 pixels, a tenth of a millimetre each.
+Bytes A4Metafile(const std::function<void(ByteWriter&)>& records)
+{
+    ByteWriter body;
+    records(body);
+    body.Write(EMREOF{{EMR_EOF, sizeof(EMREOF)}, 0, sizeof(EMREOF) - sizeof(DWORD), sizeof(EMREOF)});
+    DWORD count = 1;
+    for (ByteReader reader(body.Span()); !reader.AtEnd(); ++count)
+        reader.Skip(ByteReader(reader.Rest()).Read<EMR>().nSize);
+    const ENHMETAHEADER header = {.iType = EMR_HEADER,
+                                  .nSize = sizeof header,
+                                  .rclBounds = {0, 0, 2099, 2969},
+                                  .rclFrame = {0, 0, 21000, 29700},
+                                  .dSignature = ENHMETA_SIGNATURE,
+                                  .nVersion = 0x10000,
+                                  .nBytes = DWORD(sizeof header + body.Span().size()),
+                                  .nRecords = count,
+                                  .nHandles = 1,
+                                  .szlDevice = {2100, 2970},
+                                  .szlMillimeters = {210, 297},
+                                  .szlMicrometers = {210000, 297000}};
+    return ByteWriter().Write(header).Append(body.Span()).Release();
+}
+
+void BlackPage(ByteWriter& records)
+{
+    records.Write(EMRSELECTOBJECT{{EMR_SELECTOBJECT, sizeof(EMRSELECTOBJECT)}, ENHMETA_STOCK_OBJECT | BLACK_BRUSH})
+        .Write(EMRSELECTOBJECT{{EMR_SELECTOBJECT, sizeof(EMRSELECTOBJECT)}, ENHMETA_STOCK_OBJECT | NULL_PEN})
+        .Write(EMRRECTANGLE{{EMR_RECTANGLE, sizeof(EMRRECTANGLE)}, {0, 0, 2100, 2970}});
+}
+
+/// Where ink starts and ends on the middle row and the middle column.
+RECT InkAcross(const Surface& page)
+{
+    const auto inked = [&](LONG x, LONG y) { return (PixelAt(page, x, y) & kWhite) != kWhite; };
+    const SIZEL size = page.sizlBitmap;
+    RECT ink = {size.cx, size.cy, 0, 0};
+    for (LONG x = 0; x < size.cx; ++x)
+        if (inked(x, size.cy / 2)) ink.left = std::min(ink.left, x), ink.right = x + 1;
+    for (LONG y = 0; y < size.cy; ++y)
+        if (inked(size.cx / 2, y)) ink.top = std::min(ink.top, y), ink.bottom = y + 1;
+    return ink;
+}
+
+bool Near(const RECT& a, const RECT& b)
+{
+    constexpr LONG kSlack = 2;
+    return std::abs(a.left - b.left) <= kSlack && std::abs(a.top - b.top) <= kSlack &&
+           std::abs(a.right - b.right) <= kSlack && std::abs(a.bottom - b.bottom) <= kSlack;
+}
+
+} // namespace
+
+TEST_CASE("A metafile fits the page that is printed as PlayEnhMetaFile places it, on either road")
+{
+    const OwnedMetafile metafile = MetafileFrom(A4Metafile(BlackPage));
+    const auto print = [&](const wchar_t* mode) {
+        const DRIVER_DEVMODE settings = Settings(Printer(), {L"media=A4", L"render=1", mode});
+        PrinterDc dc(Printer().Name(), &settings);
+        dc.BeginDocument(L"A4");
+        dc.BeginPage();
+        dc.PlayFitted(metafile.get());
+        dc.FinishDocument();
+        return TakeJob(Printer()).pages.at(0);
+    };
+    // The driver's page is narrower than the printable area that it reports.
+    const PageImage raster = print(L"mode=raster").Decode();
+    const SIZE side = {raster.width, raster.height};
+    GdiBitmap expected({0, 0, side.cx, side.cy}, BMF_24BPP);
+    PatBlt(expected.Dc(), 0, 0, side.cx, side.cy, WHITENESS);
+    const RECT area = FitToPage(metafile.get(), side);
+    PlayEnhMetaFile(expected.Dc(), metafile.get(), &area);
+    GdiFlush();
+    const RECT wanted = InkAcross(expected.Pixels());
+    CHECK_MESSAGE(Near(raster.InkBounds(), wanted), raster.InkBounds() << " against " << wanted);
+
+    XlInterpreter vector(side);
+    for (const XlCommand& command : print(L"mode=vector").operators)
+        vector.Run(command);
+    CHECK_MESSAGE(Near(InkAcross(vector.page), wanted), InkAcross(vector.page) << " against " << wanted);
 }
