@@ -57,6 +57,9 @@ public:
     /// called twice.
     void DrawByGdi(const std::function<void()>& draw);
 
+    /// Notes a picture that the page goes without, in words for the user.
+    void LeaveOut(std::string picture) { page_.leftOut.push_back(std::move(picture)); }
+
     /// Tells the pixels of a pattern brush, or with null that it is gone. Without colours of its own, `pattern` takes
     /// those of the text and the background.
     void SetBrushPattern(HGDIOBJ brush, std::shared_ptr<Surface> pattern, bool hasColors = true);

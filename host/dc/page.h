@@ -62,6 +62,9 @@ public:
     /// False when the driver fails.
     bool Print(const Device& device) const;
 
+    /// The pictures that GDI would not have drawn, as the user should hear of them.
+    std::vector<std::string> leftOut;
+
 private:
     struct Entry {
         Drawing drawing;

@@ -1,9 +1,11 @@
 #include "host/dc/printer_dc.h"
 
+#include "common/base/format.h"
 #include "common/system/library.h"
 #include "common/system/printer_ui.h"
 #include "common/system/spooler.h"
 #include "host/dc/records.h"
+#include "host/system/console.h"
 #include "host/system/error.h"
 #include "host/system/install.h"
 
@@ -31,6 +33,15 @@ public:
 private:
     Bytes bytes_;
 };
+
+/// "a, b and c".
+std::string Listed(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (size_t index = 0; index < items.size(); ++index)
+        list += (index == 0 ? "" : index + 1 == items.size() ? " and " : ", ") + items[index];
+    return list;
+}
 
 /// GDIINFO gives a size in millimetres, or as a negative number in micrometres.
 int Millimetres(ULONG size)
@@ -129,6 +140,7 @@ DWORD PrinterDc::BeginDocument(const std::wstring& title, const std::wstring& ou
         throw Error("the driver refuses the document");
 
     DWORD id = job_.emplace(printer_.get(), title, outputFile).Id();
+    pagesFinished_ = 0;
     device_->cancelled = false;
     if (!device_->Call<decltype(DrvStartDoc)>(INDEX_DrvStartDoc, &device_->Target(), std::wstring(title).data(), id)) {
         job_.reset();
@@ -159,6 +171,10 @@ void PrinterDc::FinishPage()
     Raise(DOCUMENTEVENT_ENDPAGE);
     if (!page.Print(*device_)) throw Error("the driver cannot print a page");
     EndPagePrinter(printer_.get());
+    ++pagesFinished_;
+    if (!page.leftOut.empty())
+        PrintProblem(
+            Format("page %u goes without %s, which this printer does not take", pagesFinished_, Listed(page.leftOut)));
     if (fonts_.Size() > kMostFonts) fonts_.Clear();
 }
 

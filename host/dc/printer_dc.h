@@ -76,6 +76,7 @@ private:
     Canvas canvas_{fonts_};
     std::optional<SpoolJob> job_;
     bool pageOpen_ = false;
+    size_t pagesFinished_ = 0;   ///< Of the open document.
     std::exception_ptr failure_; ///< Of a drawing call on the open page.
 };
 

@@ -1,6 +1,7 @@
 #include "host/dc/records.h"
 
 #include "common/base/byte_reader.h"
+#include "common/base/format.h"
 #include "host/dc/dc_state.h"
 #include "host/dc/picture.h"
 #include "host/engine/blitter.h"
@@ -50,6 +51,14 @@ constexpr ShapeRecord kShapeRecords[] = {
 
 /// Not among the toolchain's record types.
 constexpr DWORD kSmallTextOut = 108;
+
+/// The compressions of a DIB that GDI passes on only to a driver that says it takes them. This one does not.
+struct PassedThrough {
+    DWORD compression;
+    const char* name;
+};
+
+constexpr PassedThrough kPassedThrough[] = {{BI_JPEG, "JPEG"}, {BI_PNG, "PNG"}};
 
 constexpr BYTE Rop3Of(DWORD code)
 {
@@ -229,6 +238,19 @@ private:
                 record.iUsageSrc};
     }
 
+    /// Where GDI would fail the call for want of a driver that takes the picture, the page goes on without it.
+    template <class Record>
+    bool LeftOut(const Record& record) const
+    {
+        const Dib source = SourceOf(record);
+        const BITMAPINFOHEADER header = source.Header();
+        const auto* kind = std::ranges::find(kPassedThrough, header.biCompression, &PassedThrough::compression);
+        if (kind == std::end(kPassedThrough)) return false;
+        Require(source.info.size() == record.cbBmiSrc && source.bits.size() == record.cbBitsSrc);
+        canvas_.LeaveOut(Format("a %s picture of %d x %d", kind->name, header.biWidth, std::abs(header.biHeight)));
+        return true;
+    }
+
     /// For the blits whose source was a DC, with a transform of its own.
     template <class Record>
     void DrawFromDc(const Record& record, SIZEL size, Block block) const
@@ -284,6 +306,7 @@ private:
         const auto record = Read<EMRSTRETCHDIBITS>();
         const Extent area = {record.xDest, record.yDest, record.cxDest, record.cyDest};
         if (!UsesSource(Rop3Of(record.dwRop))) return canvas_.DrawBlock(area, Rop3Of(record.dwRop));
+        if (LeftOut(record)) return;
         const std::shared_ptr<Surface> picture = Picture(SourceOf(record));
         canvas_.DrawPicture(area,
                             {record.xSrc, FromTop(*picture, record.ySrc, record.cySrc), record.cxSrc, record.cySrc},
@@ -293,7 +316,7 @@ private:
     void PlaySetDibits() const
     {
         const auto record = Read<EMRSETDIBITSTODEVICE>();
-        if (!record.cScans) return;
+        if (!record.cScans || LeftOut(record)) return;
         const std::shared_ptr<Surface> picture = Picture(SourceOf(record), record.cScans);
         const LONG top = FromTop(*picture, int64_t(record.ySrc) - record.iStartScan, record.cySrc);
         canvas_.DrawPicture({record.xDest, record.yDest, record.cxSrc, record.cySrc},

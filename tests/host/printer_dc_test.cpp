@@ -121,12 +121,78 @@ Bytes A4Metafile(const std::function<void(ByteWriter&)>& records)
     return ByteWriter().Write(header).Append(body.Span()).Release();
 }
 
-void BlackPage(ByteWriter& records)
+void BlackBox(ByteWriter& records, const RECTL& box)
 {
     records.Write(EMRSELECTOBJECT{{EMR_SELECTOBJECT, sizeof(EMRSELECTOBJECT)}, ENHMETA_STOCK_OBJECT | BLACK_BRUSH})
         .Write(EMRSELECTOBJECT{{EMR_SELECTOBJECT, sizeof(EMRSELECTOBJECT)}, ENHMETA_STOCK_OBJECT | NULL_PEN})
-        .Write(EMRRECTANGLE{{EMR_RECTANGLE, sizeof(EMRRECTANGLE)}, {0, 0, 2100, 2970}});
+        .Write(EMRRECTANGLE{{EMR_RECTANGLE, sizeof(EMRRECTANGLE)}, box});
 }
+
+/// 16 by 16 pixels of grey in which every coefficient is zero: one code stands for a zero difference, and one for the
+/// end of a block.
+constexpr uint8_t kJpeg[] = {
+    0xFF, 0xD8, // start of image
+    0xFF, 0xDB, 0x00, 0x43, 0x00, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // quantisation
+    0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00,                // baseline frame, one
+                                                                                                 // component
+    0xFF, 0xC4, 0x00, 0x14, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00,       // differences
+    0xFF, 0xC4, 0x00, 0x14, 0x10, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00,       // coefficients
+    0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00,                                  // scan
+    0x00,       // four blocks of two bits
+    0xFF, 0xD9, // end of image
+};
+
+/// 16 by 16 pixels of black grey.
+constexpr uint8_t kPng[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3A, 0x98, 0xA0, 0xBD, 0x00, 0x00, 0x00,
+    0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x60, 0x18, 0x05, 0xC8, 0x00, 0x00, 0x01, 0x10, 0x00, 0x01,
+    0x7F, 0xCD, 0x03, 0xB5, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82,
+};
+
+/// A picture that the application hands on as it is, ten times its size.
+void CompressedPicture(ByteWriter& records, POINT at, DWORD compression, ByteSpan bits)
+{
+    const BITMAPINFOHEADER header = {sizeof header, 16, 16, 1, 0, compression, DWORD(bits.size())};
+    const size_t padding = -bits.size() % sizeof(DWORD);
+    const EMRSTRETCHDIBITS record = {
+        .emr = {EMR_STRETCHDIBITS, DWORD(sizeof record + sizeof header + bits.size() + padding)},
+        .rclBounds = {at.x, at.y, at.x + 159, at.y + 159},
+        .xDest = at.x,
+        .yDest = at.y,
+        .cxSrc = 16,
+        .cySrc = 16,
+        .offBmiSrc = sizeof record,
+        .cbBmiSrc = sizeof header,
+        .offBitsSrc = sizeof record + sizeof header,
+        .cbBitsSrc = DWORD(bits.size()),
+        .iUsageSrc = DIB_RGB_COLORS,
+        .dwRop = SRCCOPY,
+        .cxDest = 160,
+        .cyDest = 160};
+    records.Write(record).Write(header).Append(bits).Append(Bytes(padding));
+}
+
+/// What the host says on the standard error stream while this lives.
+class ErrorStream {
+public:
+    ErrorStream()
+        : path_(NewScratchFolder() + L"errors.txt"),
+          file_(CreateFileW(path_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr)),
+          saved_(GetStdHandle(STD_ERROR_HANDLE))
+    {
+        SetStdHandle(STD_ERROR_HANDLE, file_.get());
+    }
+    ~ErrorStream() { SetStdHandle(STD_ERROR_HANDLE, saved_); }
+
+    std::string Text() const { return std::string(AsText(ReadWholeFile(path_).value_or(Bytes()))); }
+
+private:
+    std::wstring path_;
+    KernelHandle file_;
+    HANDLE saved_;
+};
 
 /// Where ink starts and ends on the middle row and the middle column.
 RECT InkAcross(const Surface& page)
@@ -152,7 +218,9 @@ bool Near(const RECT& a, const RECT& b)
 
 TEST_CASE("A metafile fits the page that is printed as PlayEnhMetaFile places it, on either road")
 {
-    const OwnedMetafile metafile = MetafileFrom(A4Metafile(BlackPage));
+    const OwnedMetafile metafile = MetafileFrom(A4Metafile([](ByteWriter& records) {
+        BlackBox(records, {0, 0, 2100, 2970});
+    }));
     const auto print = [&](const wchar_t* mode) {
         const DRIVER_DEVMODE settings = Settings(Printer(), {L"media=A4", L"render=1", mode});
         PrinterDc dc(Printer().Name(), &settings);
@@ -177,4 +245,36 @@ TEST_CASE("A metafile fits the page that is printed as PlayEnhMetaFile places it
     for (const XlCommand& command : print(L"mode=vector").operators)
         vector.Run(command);
     CHECK_MESSAGE(Near(InkAcross(vector.page), wanted), InkAcross(vector.page) << " against " << wanted);
+}
+
+TEST_CASE("A JPEG or PNG picture is left out as GDI leaves it out for this driver, and the page goes on")
+{
+    const OwnedMetafile metafile = MetafileFrom(A4Metafile([](ByteWriter& records) {
+        BlackBox(records, {100, 1000, 600, 1500});
+        CompressedPicture(records, {100, 100}, BI_JPEG, kJpeg);
+        CompressedPicture(records, {400, 100}, BI_PNG, kPng);
+    }));
+    const DRIVER_DEVMODE settings = Settings(Printer(), {L"media=A5", L"mode=raster"});
+    const ErrorStream errors;
+    RECT area = {};
+    {
+        PrinterDc dc(Printer().Name(), &settings);
+        area = FitToPage(metafile.get(), dc.PageSize());
+        dc.BeginDocument(L"Pictures");
+        dc.BeginPage();
+        dc.Draw([](HDC dc) { FillBox(dc, {10, 20, 110, 70}); });
+        dc.FinishPage();
+        dc.BeginPage();
+        dc.PlayFitted(metafile.get());
+        dc.FinishDocument();
+    }
+    const PrintedJob job = TakeJob(Printer());
+    REQUIRE(job.pages.size() == 2);
+    CHECK(job.pages[0].Decode().InkBounds() == RECT{10, 20, 110, 70});
+    const RECT box = job.pages[1].Decode().InkBounds();
+    const auto at = [&](LONG y) { return area.top + y * (area.bottom - area.top) / 2970; };
+    CHECK(std::abs(box.top - at(1000)) <= 2);
+    CHECK(std::abs(box.bottom - at(1500)) <= 2);
+    CHECK(errors.Text() == "kt: page 2 goes without a JPEG picture of 16 x 16 and a PNG picture of 16 x 16, which "
+                           "this printer does not take\n");
 }
