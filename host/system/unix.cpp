@@ -21,6 +21,24 @@ std::basic_string<To> Convert(const char* converter, const From* path)
     return std::basic_string<To>(TextOrEmpty(converted));
 }
 
+/// One argument of a command line, as the C runtime will split it again: in quotes, with the backslashes in front of
+/// a quote doubled and the quote escaped.
+std::wstring Quoted(const std::wstring& argument)
+{
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    return quoted.append(2 * backslashes, L'\\') + L'"';
+}
+
 } // namespace
 
 std::wstring WindowsPath(const std::wstring& unixPath)
@@ -56,7 +74,7 @@ int RunUnixProgram(const std::vector<std::wstring>& command)
     const TemporaryFile status;
     std::wstring line = LR"(sh -c "\"$@\" >/dev/null 2>&1; echo $? >\"$0\"" ")" + UnixPath(status.Path()) + L'"';
     for (const std::wstring& argument : command)
-        line += L" \"" + argument + L'"';
+        line += L' ' + Quoted(argument);
 
     STARTUPINFOW startup = {.cb = sizeof startup};
     PROCESS_INFORMATION process = {};
