@@ -14,15 +14,30 @@ using namespace test;
 constexpr int kWidth = 4960;
 constexpr int kHeight = 7008;
 
-/// Answers the time of the reference encoder.
-double MeasureJbig(const char* content, const MonoBitmap& page, double speedUp)
+constexpr int kRounds = 5;
+
+/// As many runs as the reference encoder makes in one turn.
+double Turn(const std::function<void()>& work)
 {
-    const double reference = ReferenceEncoderMilliseconds(page.ToPage());
-    Report(Format("JBIG of %s / pbmtojbg85", content).c_str(), BestMilliseconds(3, [&] { CompressJbig(page); }),
-           reference, 1 / speedUp);
+    return BestMilliseconds(kReferenceRuns, work);
+}
+
+void MeasureJbig(const char* content, const MonoBitmap& page, double speedUp)
+{
+    const host::PageImage image = page.ToPage();
+    const auto times = BestInTurns(kRounds, {[&] { return Turn([&] { CompressJbig(page); }); },
+                                             [&] { return ReferenceEncoderMilliseconds(image); }});
+    Report(Format("JBIG of %s / pbmtojbg85", content).c_str(), times[0], times[1], 1 / speedUp);
     Report(Format("JBIG of %s, size / pbmtojbg", content).c_str(), CompressJbig(page).size() / 1024.0,
-           ReferenceEncoderSize(page.ToPage()) / 1024.0, 1, "KB");
-    return reference;
+           ReferenceEncoderSize(image) / 1024.0, 1, "KB");
+}
+
+void MeasureRotation(const MonoBitmap& page)
+{
+    const host::PageImage image = page.ToPage();
+    const auto times = BestInTurns(kRounds, {[&] { return Turn([&] { TurnClockwise(page); }); },
+                                             [&] { return ReferenceEncoderMilliseconds(image); }});
+    Report("Rotation / pbmtojbg85", times[0], times[1], 0.1);
 }
 
 void MeasureHalftoning(const MonoBitmap& page)
@@ -57,9 +72,9 @@ int wmain()
 {
     using namespace kt::bench;
     const MonoBitmap text = TextPage(kWidth, kHeight);
-    const double reference = MeasureJbig("a page of text", text, 4);
+    MeasureJbig("a page of text", text, 4);
     MeasureJbig("a halftone picture", HalftonePage(kWidth, kHeight), 1.5);
     MeasureHalftoning(text);
-    Report("Rotation / pbmtojbg85", BestMilliseconds(3, [&] { TurnClockwise(text); }), reference, 0.1);
+    MeasureRotation(text);
     return 0;
 }

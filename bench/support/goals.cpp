@@ -22,6 +22,15 @@ double BestMilliseconds(int runs, const std::function<void()>& work)
     return best;
 }
 
+std::vector<double> BestInTurns(int rounds, const std::vector<std::function<double()>>& turns)
+{
+    std::vector<double> best(turns.size(), HUGE_VAL);
+    for (int round = 0; round < rounds; ++round)
+        for (size_t turn = 0; turn < turns.size(); ++turn)
+            best[turn] = std::min(best[turn], turns[turn]());
+    return best;
+}
+
 void Report(const char* goal, double measured, double yardstick, double limit, const char* unit)
 {
     const double ratio = measured / yardstick;
