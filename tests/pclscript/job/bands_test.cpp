@@ -156,14 +156,16 @@ TEST_CASE("a landscape page is turned once, whether the engine bands it or not")
         DdiDc dc(BarePrinter(), settings);
         REQUIRE(BoundsOf(*dc.Surface()) == RECTL{0, 0, 736, 544});
         REQUIRE((dc.StartDoc() && dc.StartPage()));
-        RECTL mark = {0, 0, 50, 10};
-        if (!banded) EngEraseSurface(dc.Surface(), &mark, 0);
+        // In the first strip of rows, in a strip amid others, and in the last strip, which is turned on its own.
+        std::vector<RECTL> marks = {{0, 0, 50, 10}, {100, 300, 120, 310}, {700, 530, 736, 544}};
+        if (!banded)
+            for (RECTL& mark : marks) EngEraseSurface(dc.Surface(), &mark, 0);
         dc.Device().Target().banded = banded;
-        REQUIRE((dc.EndPage({{mark}}) && dc.EndDoc()));
+        REQUIRE((dc.EndPage({marks.begin(), marks.end()}) && dc.EndDoc()));
 
         const Transcript job(spool.Take());
         CHECK(job.Only("mMg") == "m1 M1 g544x736");
-        CHECK(ShowsExactly(job.pages.at(0).Decode(), {{534, 0, 544, 50}}));
+        CHECK(ShowsExactly(job.pages.at(0).Decode(), {{534, 0, 544, 50}, {234, 100, 244, 120}, {0, 700, 14, 736}}));
     }
 }
 
