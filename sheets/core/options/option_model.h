@@ -6,6 +6,7 @@
 #include "sheets/core/options/option_feature.h"
 #include "sheets/core/user_papers.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,10 +14,17 @@
 
 namespace kt::sheets {
 
-/// The most tiles that keep a poster within 16-bit coordinates.
+/// The most tiles that keep a poster within 16-bit coordinates, along each side of the paper as it stands upright.
 struct PosterTileLimits {
-    int across;
-    int down;
+    int alongWidth;
+    int alongLength;
+
+    /// Play-back turns the sheets so that the longer run of tiles lies along the paper's width, whichever way the page
+    /// is turned.
+    bool Allow(int columns, int rows) const
+    {
+        return std::max(columns, rows) <= alongWidth && std::min(columns, rows) <= alongLength;
+    }
 };
 
 /// Starts empty; `BuildOptionModel` makes one that is ready for use. What is forbidden is what the last `Resolve`

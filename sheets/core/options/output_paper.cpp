@@ -64,10 +64,10 @@ std::optional<PosterTileLimits> COptionModel::GetPosterTileLimits(const DRIVER_D
     const int marginDpi = modelDpi > 0 ? modelDpi : kPaperDpi;
     const auto margin = [&](int16_t a, int16_t b) { return std::min(a, b) * dpi / marginDpi; };
     const int overlap = dm.pdLayoutResolution != 0 ? dm.pdPosterOverlap * dpi / dm.pdLayoutResolution : 0;
-    const auto across = TileLimit(size.width, margin(portrait.left, landscape.top), dpi, overlap);
-    const auto down = TileLimit(size.length, margin(portrait.top, landscape.left), dpi, overlap);
-    if (!across || !down) return std::nullopt;
-    return PosterTileLimits{*across, *down};
+    const auto alongWidth = TileLimit(size.width, margin(portrait.left, landscape.top), dpi, overlap);
+    const auto alongLength = TileLimit(size.length, margin(portrait.top, landscape.left), dpi, overlap);
+    if (!alongWidth || !alongLength) return std::nullopt;
+    return PosterTileLimits{*alongWidth, *alongLength};
 }
 
 } // namespace kt::sheets

@@ -206,10 +206,9 @@ private:
     {
         const auto limits = model_.GetPosterTileLimits(dm_);
         if (!limits) return;
-        const int most = std::min(limits->across, limits->down);
+        const int most = std::min(limits->alongWidth, limits->alongLength);
         if (most > 1 && dm_.pdPosterColumns == 1 && dm_.pdPosterRows == 1) SetPosterTiles2x2(dm_);
-        if (dm_.pdPosterColumns > limits->across || dm_.pdPosterRows > limits->down)
-            dm_.pdPosterColumns = dm_.pdPosterRows = most;
+        if (!limits->Allow(dm_.pdPosterColumns, dm_.pdPosterRows)) dm_.pdPosterColumns = dm_.pdPosterRows = most;
     }
 
     COptionModel& model_;

@@ -28,12 +28,6 @@ std::array<TileButton, 4> TileButtons(bool portrait)
             TileButton{IDC_TILES_16, 4, 4, IDI_POSTER_4X4, IDS_TILES_4X4}};
 }
 
-/// Two sheets ask the same of the limits in either orientation.
-bool IsWithin(const PosterTileLimits& limits, int columns, int rows)
-{
-    return limits.across >= std::min(columns, rows) && limits.down >= std::max(columns, rows);
-}
-
 } // namespace
 
 void CPosterDialog::SetUpControls()
@@ -67,9 +61,9 @@ void CPosterDialog::RefreshControls()
     const auto limits = context_.pOptionModel->GetPosterTileLimits(dm_);
     for (const TileButton& button : TileButtons(IsPortrait())) {
         Item(button.id).Send(BM_SETCHECK, button.columns == dm_.pdPosterColumns && button.rows == dm_.pdPosterRows);
-        if (limits) Item(button.id).Enable(IsWithin(*limits, button.columns, button.rows));
+        if (limits) Item(button.id).Enable(limits->Allow(button.columns, button.rows));
     }
-    Item(IDOK).Enable(!limits || IsWithin(*limits, 2, 2));
+    Item(IDOK).Enable(!limits || limits->Allow(2, 2));
     CLayoutDialog::RefreshControls();
 }
 

@@ -1,3 +1,6 @@
+#include "common/settings/devmode_copy.h"
+#include "player/layout/placement.h"
+#include "player/printer_model.h"
 #include "sheets/core/options/devmode_snapshot.h"
 #include "tests/sheets/core/options/resolved_settings.h"
 
@@ -20,6 +23,24 @@ void Edit(ResolvedSettings& settings, Feature feature, AnyValue value)
     snapshot.Take(settings.dm);
     settings.Choose(feature, value);
     snapshot.ApplyChanges(settings.dm);
+}
+
+/// How far from the sheet's corner the farthest edge of any tile of the poster lies, as play-back places them.
+LONG FarthestTileEdge(const MODEL_BINDING& model, const DRIVER_DEVMODE& dm)
+{
+    const ANSI_DEVMODE page = ConvertDevmodeWToA(dm);
+    const player::SheetLayout layout = player::LoadLayout(page, player::LayoutResolution(model, page));
+    const auto pageArea = player::PrintableArea(model, player::DocumentPaper(page), layout.resolution);
+    const auto sheetArea = player::PrintableArea(model, layout.SheetFor(page), layout.resolution);
+    REQUIRE((pageArea && sheetArea));
+
+    LONG farthest = 0;
+    for (int tile = 0; tile < layout.tiles.Cells(); ++tile) {
+        const RECT cell = player::PlacePageCell(layout, {*pageArea, *sheetArea, page.dmOrientation}, tile).cell;
+        for (const LONG edge : {cell.left, cell.top, cell.right, cell.bottom})
+            farthest = std::max(farthest, std::abs(edge));
+    }
+    return farthest;
 }
 
 } // namespace
@@ -153,6 +174,43 @@ TEST_CASE("Poster tiles stay within what play-back can place, whichever way the 
         dm.pdPosterRows = test.tiles.second;
         settings.Choose(Feature::Poster, LayoutMode::Poster);
         CHECK(std::pair<int, int>(dm.pdPosterColumns, dm.pdPosterRows) == test.kept);
+    }
+}
+
+TEST_CASE("No tile of a poster on a paper of its own size lies beyond 16-bit coordinates, whichever way it is turned")
+{
+    ResolvedSettings settings;
+    DRIVER_DEVMODE& dm = settings.dm;
+    dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+    dm.dmPaperSize = DMPAPER_USER;
+    dm.pdPosterOverlap = 0;
+
+    struct Case {
+        PaperSize paper;
+        std::pair<int, int> tiles;
+        std::pair<int, int> kept;
+    };
+    // Play-back lays the longer run of tiles along the paper's width. At 600 dpi 297 mm less the margins fit 4 times
+    // into 16-bit coordinates, and 140 mm 10 times.
+    constexpr Case kCases[] = {
+        {{2970, 1400}, {4, 10}, {4, 4}},
+        {{2970, 1400}, {10, 4}, {4, 4}},
+        {{1400, 2970}, {4, 10}, {4, 10}},
+        {{1400, 2970}, {10, 4}, {10, 4}},
+    };
+    for (const int16_t orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+        for (const Case& test : kCases) {
+            INFO(test.paper.width, " x ", test.paper.length, " in orientation ", orientation, ", ", test.tiles.first,
+                 " x ", test.tiles.second);
+            dm.dmPaperWidth = test.paper.width;
+            dm.dmPaperLength = test.paper.length;
+            dm.dmOrientation = orientation;
+            dm.pdPosterColumns = test.tiles.first;
+            dm.pdPosterRows = test.tiles.second;
+            settings.Choose(Feature::Poster, LayoutMode::Poster);
+            CHECK(std::pair<int, int>(dm.pdPosterColumns, dm.pdPosterRows) == test.kept);
+            CHECK(FarthestTileEdge(settings.binding, dm) <= INT16_MAX);
+        }
     }
 }
 
