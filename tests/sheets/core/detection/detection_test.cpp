@@ -173,6 +173,9 @@ TEST_CASE("The schema says what is fitted")
     CHECK(printer.Installed(OptionClass::HardDisk).empty());
     CHECK(printer.Finishers() == Keys{kOffsetStacker});
 
+    // The slots are the model's finishers in the model's order, not in the order that the list happens to have.
+    std::swap(*printer.options.Find(OptionClass::Finishers, kCompactFinisher),
+              *printer.options.Find(OptionClass::Finishers, kConsoleFinisher));
     printer.AskSchema({"41,0", "43,1", "44,0"});
     CHECK(printer.Finishers() == Keys{kConsoleFinisher});
     printer.AskSchema({"7,UNKNOWN"});
