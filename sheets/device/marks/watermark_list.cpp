@@ -25,16 +25,15 @@ struct WatermarkListFile {
 };
 static_assert(sizeof(WatermarkListFile) == 24);
 
-/// A name beside `path` that no file has yet, for a copy to keep; empty when there is none.
-std::wstring UnusedNameBeside(const std::wstring& path)
+/// Where `contents`, the file at `path`, is kept beside it: a copy that already holds them, else the first name that no
+/// file has. The names are counted on until one is free, so a save never fails for want of one.
+std::wstring KeptCopyName(const std::wstring& path, const Bytes& contents)
 {
-    constexpr int kMostCopies = 100;
-    for (int copy = 1; copy <= kMostCopies; ++copy) {
+    for (uint32_t copy = 1;; ++copy) {
         std::wstring name = path + L".OLD";
         if (copy > 1) name += std::to_wstring(copy);
-        if (!FileExists(name)) return name;
+        if (!FileExists(name) || ReadWholeFile(name) == contents) return name;
     }
-    return {};
 }
 
 auto Choices(const WATERMARK_RECORD& r)
@@ -140,8 +139,11 @@ void CWatermarkList::LoadWatermarkList()
 bool CWatermarkList::KeepForeignFile()
 {
     if (!foreign_) return true;
-    const std::wstring copy = UnusedNameBeside(path_);
-    foreign_ = copy.empty() || !CopyFileW(path_.c_str(), copy.c_str(), TRUE);
+    // A save that failed after the copy was made reloads the same file: it is kept once, however often that happens.
+    const auto contents = ReadWholeFile(path_);
+    if (!contents) return false;
+    const std::wstring copy = KeptCopyName(path_, *contents);
+    foreign_ = !FileExists(copy) && !CopyFileW(path_.c_str(), copy.c_str(), TRUE);
     return !foreign_;
 }
 

@@ -210,6 +210,36 @@ TEST_CASE_FIXTURE(MarksUser, "a file that is no watermark list gives way to a ne
     CHECK(ReadWholeFile(listFile + L".OLD") == foreign);
 }
 
+TEST_CASE_FIXTURE(MarksUser, "a file that is no watermark list is kept aside once, and never for want of a name")
+{
+    const auto newList = [&] { return sheets::CWatermarkList(printer.Binding()).AppendRecord({.name = "New"}); };
+    const Bytes foreign(300, 'x');
+    REQUIRE(ReplaceWholeFile(listFile, foreign));
+    {
+        // It can be read, and so copied, while it is held; but it cannot be replaced.
+        const KernelHandle held(
+            CreateFileW(listFile.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        REQUIRE(held);
+        sheets::CWatermarkList list(printer.Binding());
+        CHECK_FALSE(list.AppendRecord({.name = "New"}));
+        CHECK_FALSE(list.AppendRecord({.name = "New"}));
+        CHECK_FALSE(newList());
+    }
+    CHECK(FilesIn(folder) == std::vector{listFile, listFile + L".OLD"});
+    CHECK(newList());
+    CHECK(ReadWholeFile(listFile + L".OLD") == foreign);
+    CHECK_FALSE(FileExists(listFile + L".OLD2"));
+
+    // Other files have taken every name up to the hundredth.
+    constexpr int kTakenNames = 100;
+    for (int copy = 2; copy <= kTakenNames; ++copy)
+        REQUIRE(ReplaceWholeFile(listFile + L".OLD" + std::to_wstring(copy), Bytes(copy, 'o')));
+    const Bytes another(200, 'y');
+    REQUIRE(ReplaceWholeFile(listFile, another));
+    CHECK(newList());
+    CHECK(ReadWholeFile(listFile + L".OLD" + std::to_wstring(kTakenNames + 1)) == another);
+}
+
 TEST_CASE("a list gives the whole records of the known type, whatever its count says")
 {
     WATERMARK_RECORD good = sheets::Sealed({}), other = good;
