@@ -22,7 +22,8 @@ void CZoomDialog::SetUpControls()
         preview_.Invalidate();
     });
     percent_.OnLeave([this] { percent_.SetNumber(dm_.pdZoomPercent); });
-    ApplyLimits();
+    // The stored percentage stays as it is, even out of range, until the user types one or chooses another paper.
+    ShowLimits();
     SetUpAnchors();
 }
 
@@ -39,12 +40,16 @@ void CZoomDialog::SetUpAnchors()
                      kButtonSize);
 }
 
-void CZoomDialog::ApplyLimits()
+void CZoomDialog::OnOutputPaperChanged()
 {
     // A paper of unknown size has no range to keep to: its percentage stays as it is until the user types one.
-    const auto limits = ZoomLimitsOf(context_, dm_);
-    if (limits) ClampZoomPercent(dm_, *limits);
-    limits_ = limits.value_or(ZoomLimits());
+    KeepZoomWithinLimits(context_, dm_);
+    ShowLimits();
+}
+
+void CZoomDialog::ShowLimits()
+{
+    limits_ = ZoomLimitsOf(context_, dm_).value_or(ZoomLimits());
     spin_.SetRange({limits_.minimum, limits_.maximum});
     Item(IDC_ZOOM_RANGE).SetText(Format(LoadString(IDS_ZOOM_RANGE), limits_.minimum, limits_.maximum));
 }

@@ -14,10 +14,10 @@ public:
 
 private:
     void SetUpControls() override;
-    void OnOutputPaperChanged() override { ApplyLimits(); }
+    void OnOutputPaperChanged() override;
     void RefreshControls() override;
     void SetUpAnchors();
-    void ApplyLimits();
+    void ShowLimits();
 
     CSignedNumberEdit percent_{*this, IDC_ZOOM};
     ui::Spin spin_{*this, IDC_ZOOM_SPIN};

@@ -1,3 +1,4 @@
+#include "common/resources/quality.h"
 #include "sheets/core/options/option_ids.h"
 #include "tests/sheets/document/layouts/fixtures.h"
 #include "tests/support/printing.h"
@@ -189,6 +190,33 @@ TEST_CASE("the zoom of a paper whose size is unknown stays as it is until a perc
         dialog.Ok();
     });
     CHECK(sheet.Ok().pdZoomPercent == 100);
+}
+
+TEST_CASE("a zoom beyond the range stays as it is until a percentage is typed or another paper is chosen")
+{
+    const SettingsPrinter printer;
+    DRIVER_DEVMODE start = Settings(printer, {L"media=A3", L"zoom=50"});
+    start.pdZoomPercent = 400;
+    start.pdResolutionKind = models::k300Dpi;
+    start.dmPrintQuality = start.dmYResolution = 300;
+    OpenSheet sheet(printer, {.devmode = start});
+    // At 600 dpi there is room for no more than 330 % of A3.
+    sheet.Page(IDD_QUALITY_COLOR).Choose(IDC_RESOLUTION, models::k600Dpi);
+    sheet.Page(IDD_PAPER_LAYOUT).Click(IDC_LAYOUT_ZOOM, [](DialogDriver dialog) {
+        CHECK(dialog.Text(IDC_ZOOM_RANGE) == L"(25% to 330%)");
+        CHECK(dialog.Text(IDC_ZOOM) == L"400");
+        dialog.Ok();
+    });
+    sheet.Page(IDD_QUALITY_COLOR).Choose(IDC_RESOLUTION, models::k300Dpi);
+    CHECK(sheet.Apply().pdZoomPercent == 400);
+
+    sheet.Page(IDD_QUALITY_COLOR).Choose(IDC_RESOLUTION, models::k600Dpi);
+    sheet.Page(IDD_PAPER_LAYOUT).Click(IDC_LAYOUT_ZOOM, [](DialogDriver dialog) {
+        dialog.Choose(IDC_SHEET_PAPER, DMPAPER_A4);
+        CHECK(dialog.Text(IDC_ZOOM) == L"330");
+        dialog.Ok();
+    });
+    CHECK(sheet.Ok().pdZoomPercent == 330);
 }
 
 TEST_CASE("fitting a user paper proposes that paper with its size")
