@@ -37,9 +37,19 @@ bool IsQuarterTurn(const Transform& transform)
     return Transform{transform.yAxis, transform.xAxis}.KeepsAxes();
 }
 
+/// Neither turns, shears nor mirrors.
+bool IsUpright(const Transform& transform)
+{
+    return transform.KeepsAxes() && transform.xAxis.x > 0 && transform.yAxis.y > 0;
+}
+
 } // namespace
 
-Canvas::Canvas(FontCache& fonts) : fonts_(fonts), dc_(CreateCompatibleDC(nullptr)) {}
+Canvas::Canvas(FontCache& fonts)
+    : fonts_(fonts), dc_(CreateCompatibleDC(nullptr)), builder_(CreateCompatibleDC(nullptr))
+{
+    SetGraphicsMode(builder_.get(), GM_ADVANCED);
+}
 
 void Canvas::FitTo(const Device& device)
 {
@@ -105,21 +115,73 @@ void Canvas::AddOutline(Outline outline, Ink ink)
     if (shape.fill || shape.pen) Add(std::move(shape));
 }
 
-bool Canvas::DrawShape(Ink ink, const std::function<bool()>& draw)
+bool Canvas::DrawShape(Ink ink, const std::function<bool(HDC)>& draw, Outlining outlining)
 {
-    if (pathOpen_) return draw();
+    const Transform transform = TransformOf(Dc());
+    if (outlining != Outlining::OnPage && !IsUpright(transform) && std::isnormal(transform.Determinant()))
+        return DrawInLogicalSpace(ink, draw, outlining, transform);
+    if (pathOpen_) return draw(Dc());
     Outline outline;
     POINT position = {};
     {
         // The application may have a completed path of its own waiting.
         const SavedDc saved(Dc());
-        if (!BeginPath(Dc()) || !draw() || !EndPath(Dc())) return false;
+        if (!BeginPath(Dc()) || !draw(Dc()) || !EndPath(Dc())) return false;
         GetCurrentPositionEx(Dc(), &position);
         outline = PathOf(Dc());
     }
     MoveToEx(Dc(), position.x, position.y, nullptr);
     AddOutline(std::move(outline), ink);
     return true;
+}
+
+/// Wine builds a box shape upright between the two corners that the transform has placed, as if that box were the
+/// shape's own, and it turns an arc's angles with the page. Windows builds the shape in logical space and takes the
+/// outline to the page. Here it is built under the transform's scale alone, so that its points are as fine as the
+/// page's pixels, and then taken the rest of the way.
+bool Canvas::DrawInLogicalSpace(Ink ink, const std::function<bool(HDC)>& draw, Outlining outlining,
+                                const Transform& transform)
+{
+    const Transform scale = {{transform.xAxis.Length(), 0}, {0, transform.yAxis.Length()}};
+    const XFORM world = {float(scale.xAxis.x), 0, 0, float(scale.yAxis.y), 0, 0};
+    const HDC builder = builder_.get();
+    POINT position = {};
+    GetCurrentPositionEx(Dc(), &position);
+    SetWorldTransform(builder, &world);
+    SetArcDirection(builder, GetArcDirection(Dc()));
+    MoveToEx(builder, position.x, position.y, nullptr);
+    if (!BeginPath(builder) || !draw(builder) || !EndPath(builder)) return false;
+    GetCurrentPositionEx(builder, &position);
+    Outline outline = PathOf(builder);
+    const Transform rest = scale.Inverse().Then(transform);
+    for (POINTL& point : outline.points)
+        point = rest(point.x, point.y).Pixel();
+
+    if (!pathOpen_) {
+        MoveToEx(Dc(), position.x, position.y, nullptr);
+        AddOutline(std::move(outline), ink);
+        return true;
+    }
+    // An arc that goes on from the current position goes on with the open figure.
+    const bool goesOn = outlining == Outlining::OnFromPosition;
+    if (goesOn && !outline.types.empty() && outline.types.front() == PT_MOVETO) {
+        outline.points.erase(outline.points.begin());
+        outline.types.erase(outline.types.begin());
+    }
+    if (outline.points.empty()) return true;
+    // The points join the path where they stand on the page. The current position must end where the shape leaves
+    // it, in logical units, and so the pixels are counted from where that lands.
+    const POINTL origin = outline.points.back() - POINTL{position.x, position.y};
+    for (POINTL& point : outline.points)
+        point = point - origin;
+    {
+        const PixelCoordinates pixels(Dc(), origin);
+        if (!PolyDraw(Dc(), reinterpret_cast<const POINT*>(outline.points.data()), outline.types.data(),
+                      outline.types.size()))
+            return false;
+    }
+    // Any other shape is a figure of its own, and what follows it starts from the current position.
+    return goesOn || MoveToEx(Dc(), position.x, position.y, nullptr);
 }
 
 bool Canvas::DrawPath(Ink ink)

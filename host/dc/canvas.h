@@ -12,6 +12,13 @@ namespace kt::host {
 
 enum class Ink { Stroke, Fill, Both };
 
+/// Where GDI builds the outline of a line or a figure.
+enum class Outlining {
+    OnPage,         ///< Wherever the transform has taken its points or its box.
+    InLogicalSpace, ///< As the advanced graphics mode builds a box shape: untransformed, and then taken to the page.
+    OnFromPosition, ///< The same for an arc that goes on from the current position and moves it.
+};
+
 /// A rectangle as GDI's blits give it: its size is negative where it is mirrored.
 struct Extent {
     LONG x, y, width, height;
@@ -36,8 +43,9 @@ public:
     /// Whether the metafile that is being played has set a world transform.
     bool hasWorldTransform = false;
 
-    /// `draw` makes the GDI call of a line or a figure on `Dc()`.
-    bool DrawShape(Ink ink, const std::function<bool()>& draw);
+    /// `draw` makes the GDI call of a line or a figure on the DC that it is given: `Dc()`, or a DC that stands in for
+    /// it while a shape is built in logical space.
+    bool DrawShape(Ink ink, const std::function<bool(HDC)>& draw, Outlining outlining = Outlining::OnPage);
 
     /// Uses up the DC's completed path.
     bool DrawPath(Ink ink);
@@ -72,6 +80,8 @@ private:
 
     void Add(Drawing drawing);
     void AddOutline(Outline outline, Ink ink);
+    bool DrawInLogicalSpace(Ink ink, const std::function<bool(HDC)>& draw, Outlining outlining,
+                            const Transform& transform);
     std::optional<Paint> CurrentPaint() const;
 
     /// Clips the DC, whose state has been saved, to `area` under `transform`.
@@ -81,6 +91,7 @@ private:
     OwnedBitmap bitmap_;
     OwnedFont defaultFont_;
     OwnedDc dc_;
+    OwnedDc builder_; ///< Where shapes are built in logical space.
     RECTL bounds_ = {};
     LONG dotsPerInch_ = 0;
     bool pathOpen_ = false;

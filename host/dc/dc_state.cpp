@@ -80,6 +80,32 @@ void ResetTransform(HDC dc)
     SetViewportOrgEx(dc, 0, 0, nullptr);
 }
 
+PixelCoordinates::PixelCoordinates(HDC dc, POINTL origin)
+    : dc_(dc), graphicsMode_(GetGraphicsMode(dc)), mapMode_(GetMapMode(dc))
+{
+    GetWorldTransform(dc, &world_);
+    GetWindowOrgEx(dc, &windowOrigin_);
+    GetViewportOrgEx(dc, &viewportOrigin_);
+    GetWindowExtEx(dc, &windowExtent_);
+    GetViewportExtEx(dc, &viewportExtent_);
+    ResetTransform(dc);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+}
+
+PixelCoordinates::~PixelCoordinates()
+{
+    // The extents count only in the two modes that keep them, and the window's must come first.
+    SetMapMode(dc_, mapMode_);
+    if (mapMode_ == MM_ISOTROPIC || mapMode_ == MM_ANISOTROPIC) {
+        SetWindowExtEx(dc_, windowExtent_.cx, windowExtent_.cy, nullptr);
+        SetViewportExtEx(dc_, viewportExtent_.cx, viewportExtent_.cy, nullptr);
+    }
+    SetWindowOrgEx(dc_, windowOrigin_.x, windowOrigin_.y, nullptr);
+    SetViewportOrgEx(dc_, viewportOrigin_.x, viewportOrigin_.y, nullptr);
+    SetWorldTransform(dc_, &world_);
+    SetGraphicsMode(dc_, graphicsMode_);
+}
+
 Region ClipOf(HDC dc, const RECTL& page)
 {
     const OwnedRegion clip(CreateRectRgn(0, 0, 0, 0));

@@ -11,6 +11,21 @@ Transform TransformOf(HDC dc);
 /// Makes logical coordinates pixels. For a DC whose state has been saved.
 void ResetTransform(HDC dc);
 
+/// Makes logical coordinates pixels, counted from `origin`, while it lives, and then puts the transform back without
+/// saving the DC: a path that is open on it stays open and keeps what is added.
+class PixelCoordinates : Pinned {
+public:
+    explicit PixelCoordinates(HDC dc, POINTL origin = {});
+    ~PixelCoordinates();
+
+private:
+    HDC dc_;
+    int graphicsMode_, mapMode_;
+    XFORM world_ = {1, 0, 0, 1};
+    POINT windowOrigin_ = {}, viewportOrigin_ = {};
+    SIZE windowExtent_ = {1, 1}, viewportExtent_ = {1, 1};
+};
+
 /// What the clip region and the meta region leave of `page`.
 Region ClipOf(HDC dc, const RECTL& page);
 

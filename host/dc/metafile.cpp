@@ -3,6 +3,7 @@
 #include "common/base/byte_reader.h"
 #include "common/base/byte_writer.h"
 #include "common/system/metafile.h"
+#include "host/dc/dc_state.h"
 #include "host/system/error.h"
 
 #include <cmath>
@@ -28,6 +29,93 @@ Bytes WithExtendedPens(ByteSpan metafile)
             mended.Append(record);
     }
     return mended.Release();
+}
+
+/// The advance of each character, as the recorder measures them for a record of text that has none.
+std::vector<INT> MeasuredAdvances(HDC dc, const EMREXTTEXTOUTW& record, std::span<const WCHAR> text)
+{
+    std::vector<INT> ends(text.size());
+    SIZE size = {};
+    const bool measured = record.emrtext.fOptions & ETO_GLYPH_INDEX
+                              ? GetTextExtentExPointI(dc, const_cast<WORD*>(reinterpret_cast<const WORD*>(text.data())),
+                                                      text.size(), 0, nullptr, ends.data(), &size)
+                              : GetTextExtentExPointW(dc, text.data(), text.size(), 0, nullptr, ends.data(), &size);
+    if (!measured) return {};
+    for (size_t index = ends.size() - 1; index > 0; --index)
+        ends[index] -= ends[index - 1];
+    return ends;
+}
+
+/// Replays a metafile on a DC of its own, so that each record of text meets the font and the transform it was
+/// recorded under.
+class AdvanceMender {
+public:
+    explicit AdvanceMender(Bytes& metafile) : metafile_(metafile) { SetGraphicsMode(measurer_.get(), GM_ADVANCED); }
+
+    void Mend(SIZE size)
+    {
+        const OwnedMetafile played = MetafileFromBytes(metafile_);
+        const RECT area = {0, 0, size.cx, size.cy};
+        if (played) EnumEnhMetaFile(replayer_.get(), played.get(), Next, this, &area);
+    }
+
+private:
+    static int CALLBACK Next(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int count, LPARAM context)
+    {
+        auto& mender = *reinterpret_cast<AdvanceMender*>(context);
+        if (record->iType == EMR_EXTTEXTOUTW)
+            mender.MendText(dc, mender.offset_);
+        else
+            PlayEnhMetaFileRecord(dc, handles, record, count);
+        mender.offset_ += record->nSize;
+        return TRUE;
+    }
+
+    /// Wine measures the advances along the page's x axis: under a world transform that turns, they come out
+    /// shortened, down to nothing at a quarter turn. Windows records them as they are in logical units, and so they
+    /// are measured again under the transform's scale alone.
+    void MendText(HDC dc, size_t offset)
+    {
+        ByteReader reader(ByteSpan(metafile_).subspan(offset));
+        const auto record = reader.Read<EMREXTTEXTOUTW>();
+        const EMRTEXT& text = record.emrtext;
+        if (!reader.Ok() || record.iGraphicsMode != GM_ADVANCED || !text.nChars || !text.offDx ||
+            text.fOptions & ETO_PDY)
+            return;
+        const ByteReader bytes(metafile_);
+        const std::vector<WCHAR> characters = bytes.At(offset + text.offString).ReadArray<WCHAR>(text.nChars);
+        const std::vector<INT> recorded = bytes.At(offset + text.offDx).ReadArray<INT>(text.nChars);
+        if (characters.size() != text.nChars || recorded.size() != text.nChars) return;
+        // Wine rounds each advance by itself, and so may be one off these.
+        const std::vector<INT> measured = MeasuredAdvances(dc, record, characters);
+        const auto withinOne = [](INT a, INT b) { return std::abs(a - b) <= 1; };
+        if (measured.size() != recorded.size() || !std::ranges::equal(measured, recorded, withinOne)) return;
+
+        const Transform transform = TransformOf(dc);
+        const XFORM scale = {float(transform.xAxis.Length()), 0, 0, float(transform.yAxis.Length()), 0, 0};
+        SetWorldTransform(measurer_.get(), &scale);
+        SetTextCharacterExtra(measurer_.get(), GetTextCharacterExtra(dc));
+        const SelectedObject font(measurer_.get(), GetCurrentObject(dc, OBJ_FONT));
+        const std::vector<INT> whole = MeasuredAdvances(measurer_.get(), record, characters);
+        if (whole.size() == recorded.size())
+            std::memcpy(metafile_.data() + offset + text.offDx, whole.data(), whole.size() * sizeof(INT));
+    }
+
+    Bytes& metafile_;
+    size_t offset_ = 0;
+    OwnedDc replayer_{CreateCompatibleDC(nullptr)};
+    OwnedDc measurer_{CreateCompatibleDC(nullptr)};
+};
+
+bool HasWorldTransform(ByteSpan metafile)
+{
+    for (ByteReader records(metafile); !records.AtEnd();) {
+        const EMR record = ByteReader(records.Rest()).Read<EMR>();
+        if (record.nSize < sizeof record) return false;
+        if (record.iType == EMR_SETWORLDTRANSFORM || record.iType == EMR_MODIFYWORLDTRANSFORM) return true;
+        records.Skip(record.nSize);
+    }
+    return false;
 }
 
 } // namespace
@@ -61,6 +149,7 @@ OwnedMetafile RecordMetafile(SIZE size, const DrawFunction& draw)
     header.nBytes = bytes.size();
     header.szlDevice = header.szlMillimeters = size;
     header.rclFrame = {0, 0, size.cx * kFrameUnitsPerMillimetre, size.cy * kFrameUnitsPerMillimetre};
+    if (HasWorldTransform(bytes)) AdvanceMender(bytes).Mend(size);
     return MetafileFrom(bytes);
 }
 

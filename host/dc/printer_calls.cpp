@@ -128,9 +128,14 @@ constexpr auto kBracket = [](PrinterDc& dc, auto real) {
 template <Ink Kind>
 constexpr auto kPath = [](PrinterDc& dc, auto) { return dc.Attempt([&] { return dc.PageCanvas().DrawPath(Kind); }); };
 
-template <Ink Kind>
+template <Ink Kind, bool FromBox = false>
 constexpr auto kShape = [](PrinterDc& dc, auto real, auto... arguments) {
-    return dc.Attempt([&] { return dc.PageCanvas().DrawShape(Kind, [&] { return real(dc.Handle(), arguments...); }); });
+    const bool inLogicalSpace = FromBox && GetGraphicsMode(dc.Handle()) == GM_ADVANCED;
+    return dc.Attempt([&] {
+        return dc.PageCanvas().DrawShape(
+            Kind, [&](HDC target) { return real(target, arguments...); },
+            inLogicalSpace ? Outlining::InLogicalSpace : Outlining::OnPage);
+    });
 };
 
 constexpr auto kTextOut = [](PrinterDc& dc, auto real, int x, int y, const auto* text, int length) -> BOOL {
@@ -206,8 +211,8 @@ void RedirectDrawingCalls()
     Route<Polyline, kShape<Ink::Stroke>>("Polyline");
     Route<PolyBezier, kShape<Ink::Stroke>>("PolyBezier");
     Route<Polygon, kShape<Ink::Both>>("Polygon");
-    Route<Rectangle, kShape<Ink::Both>>("Rectangle");
-    Route<Ellipse, kShape<Ink::Both>>("Ellipse");
+    Route<Rectangle, kShape<Ink::Both, true>>("Rectangle");
+    Route<Ellipse, kShape<Ink::Both, true>>("Ellipse");
     Route<TextOutW, kTextOut>("TextOutW");
     Route<TextOutA, kTextOut>("TextOutA");
     Route<CreateCompatibleBitmap, kCompatibleBitmap>("CreateCompatibleBitmap");

@@ -19,18 +19,20 @@ struct ShapeRecord {
     DWORD type;
     Ink ink;
     Points points;
+    /// For a rectangle, an ellipse, an arc and their kin: how the advanced graphics mode builds them.
+    Outlining outlining = Outlining::OnPage;
 };
 
 constexpr ShapeRecord kShapeRecords[] = {
     {EMR_LINETO, Ink::Stroke, Points::None},
-    {EMR_ARC, Ink::Stroke, Points::None},
-    {EMR_ARCTO, Ink::Stroke, Points::None},
-    {EMR_ANGLEARC, Ink::Stroke, Points::None},
-    {EMR_RECTANGLE, Ink::Both, Points::None},
-    {EMR_ROUNDRECT, Ink::Both, Points::None},
-    {EMR_ELLIPSE, Ink::Both, Points::None},
-    {EMR_CHORD, Ink::Both, Points::None},
-    {EMR_PIE, Ink::Both, Points::None},
+    {EMR_ARC, Ink::Stroke, Points::None, Outlining::InLogicalSpace},
+    {EMR_ARCTO, Ink::Stroke, Points::None, Outlining::OnFromPosition},
+    {EMR_ANGLEARC, Ink::Stroke, Points::None, Outlining::OnFromPosition},
+    {EMR_RECTANGLE, Ink::Both, Points::None, Outlining::InLogicalSpace},
+    {EMR_ROUNDRECT, Ink::Both, Points::None, Outlining::InLogicalSpace},
+    {EMR_ELLIPSE, Ink::Both, Points::None, Outlining::InLogicalSpace},
+    {EMR_CHORD, Ink::Both, Points::None, Outlining::InLogicalSpace},
+    {EMR_PIE, Ink::Both, Points::None, Outlining::InLogicalSpace},
     {EMR_POLYLINE, Ink::Stroke, Points::Long},
     {EMR_POLYLINETO, Ink::Stroke, Points::Long},
     {EMR_POLYBEZIER, Ink::Stroke, Points::Long},
@@ -76,7 +78,10 @@ public:
         const auto* shape = std::ranges::find(kShapeRecords, record_.iType, &ShapeRecord::type);
         if (shape != std::end(kShapeRecords)) {
             CheckPoints(shape->points);
-            canvas_.DrawShape(shape->ink, [this] { return LetGdiPlay(); });
+            // Only a metafile of the advanced graphics mode builds shapes in logical space.
+            canvas_.DrawShape(
+                shape->ink, [this](HDC dc) { return LetGdiPlay(dc); },
+                canvas_.hasWorldTransform ? shape->outlining : Outlining::OnPage);
             return;
         }
         switch (record_.iType) {
@@ -143,11 +148,12 @@ private:
         return handles_[index];
     }
 
-    bool LetGdiPlay() const
+    bool LetGdiPlay(HDC dc) const
     {
-        return PlayEnhMetaFileRecord(canvas_.Dc(), reinterpret_cast<HANDLETABLE*>(handles_.data()), &record_,
-                                     handles_.size());
+        return PlayEnhMetaFileRecord(dc, reinterpret_cast<HANDLETABLE*>(handles_.data()), &record_, handles_.size());
     }
+
+    bool LetGdiPlay() const { return LetGdiPlay(canvas_.Dc()); }
 
     /// GDI trusts the counts in a record.
     void CheckPoints(Points points) const
