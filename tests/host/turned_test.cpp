@@ -111,6 +111,16 @@ constexpr Call kCalls[] = {
          EndPath(dc);
          StrokeAndFillPath(dc);
      }},
+    {"more shapes in a path",
+     [](HDC dc, POINT c) {
+         BeginPath(dc);
+         Rectangle(dc, c.x - 350, c.y - 250, c.x - 50, c.y - 50);
+         Chord(dc, c.x + 50, c.y - 250, c.x + 350, c.y - 50, c.x + 350, c.y - 150, c.x + 200, c.y - 50);
+         Pie(dc, c.x - 350, c.y + 50, c.x - 50, c.y + 250, c.x - 50, c.y + 150, c.x - 200, c.y + 250);
+         Arc(dc, c.x + 50, c.y + 50, c.x + 350, c.y + 250, c.x + 350, c.y + 150, c.x + 200, c.y + 250);
+         EndPath(dc);
+         StrokeAndFillPath(dc);
+     }},
     {"Polygon and Polyline",
      [](HDC dc, POINT c) {
          const POINT corners[] = {{c.x - 350, c.y - 150}, {c.x + 350, c.y - 50}, {c.x - 100, c.y + 50}};

@@ -279,6 +279,12 @@ TEST_CASE_FIXTURE(PlayBack, "a watermark has its size, angle and place on the pa
         job.Write(pages);
         REQUIRE(Print());
         expect(sides.at(0).Bounds(kWatermarkInk), centre, {kText.cy * 46 / 100, kText.cx * 46 / 100});
+
+        // The circle is drawn under the turned page's world transform, and stays round and in place.
+        pages[0].pdWatermark.frame = WatermarkFrame::Circle;
+        job.Write(pages);
+        REQUIRE(Print());
+        expect(sides.at(0).Bounds(kWatermarkInk), centre, {732 * 46 / 100, 732 * 46 / 100});
     }
 }
 
